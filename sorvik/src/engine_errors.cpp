@@ -203,8 +203,8 @@ PracticeDeltasError PracticeDeltasError::remove_prefix(std::string prefix, Error
 
 PracticeRewardsError::PracticeRewardsError(Variant v, std::optional<UnitId> unit,
                                            std::optional<std::string> prefix, Error cause)
-    : EngineErrorBase(info_of(detail::kPracticeRewards, v), std::nullopt, unit,
-                      std::move(prefix), std::move(cause)),
+    : EngineErrorBase(info_of(detail::kPracticeRewards, v), std::nullopt, unit, std::move(prefix),
+                      std::move(cause)),
       variant_(v) {}
 PracticeRewardsError PracticeRewardsError::get_rewards(UnitId unit, Error cause) {
   return {Variant::GetRewards, unit, std::nullopt, std::move(cause)};
@@ -244,10 +244,9 @@ PreferencesStoreError PreferencesStoreError::set_user_preferences(Error cause) {
   return {Variant::SetUserPreferences, std::move(cause)};
 }
 
-UnitGraphError::UnitGraphError(Variant v, std::optional<UnitType> type,
-                               std::optional<UnitId> unit, Error cause)
-    : EngineErrorBase(info_of(detail::kUnitGraph, v), type, unit, std::nullopt,
-                      std::move(cause)),
+UnitGraphError::UnitGraphError(Variant v, std::optional<UnitType> type, std::optional<UnitId> unit,
+                               Error cause)
+    : EngineErrorBase(info_of(detail::kUnitGraph, v), type, unit, std::nullopt, std::move(cause)),
       variant_(v) {}
 UnitGraphError UnitGraphError::add_dependencies(UnitType type, UnitId unit, Error cause) {
   return {Variant::AddDependencies, type, unit, std::move(cause)};

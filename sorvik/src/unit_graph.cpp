@@ -150,8 +150,8 @@ namespace {
 std::optional<Error> update_unit_type(UnitMap<UnitType>& types, UnitId unit, UnitType type) {
   auto [it, inserted] = types.try_emplace(unit, type);
   if (inserted || it->second == type) return std::nullopt;
-  return Error("cannot update unit type of unit " + text(unit) + " from type " +
-               text(it->second) + ") to " + text(type) + ".");
+  return Error("cannot update unit type of unit " + text(unit) + " from type " + text(it->second) +
+               ") to " + text(type) + ".");
 }
 
 }  // namespace

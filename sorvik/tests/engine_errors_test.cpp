@@ -88,8 +88,7 @@ TEST(EngineErrorsTest, NestedKindsKeepIdentityAndTheDeeperChainStaysReachable) {
   const Error* inner = outer.cause();
   ASSERT_NE(inner, nullptr);
   ASSERT_NE(inner->kind<PracticeStatsError>(), nullptr);
-  EXPECT_EQ(inner->kind<PracticeStatsError>()->variant(),
-            PracticeStatsError::Variant::RecordScore);
+  EXPECT_EQ(inner->kind<PracticeStatsError>()->variant(), PracticeStatsError::Variant::RecordScore);
   ASSERT_NE(inner->cause(), nullptr);
   EXPECT_EQ(inner->cause()->contexts(), (std::vector<std::string>{"step one", "top layer"}));
 }
@@ -100,9 +99,9 @@ TEST(EngineErrorsTest, DebugNamesTheVariantAndItsFieldsInOrder) {
   EXPECT_EQ(PracticeRewardsError::trim_reward(Error("boom")).debug(), R"(TrimReward("boom"))");
   EXPECT_EQ(PracticeDeltasError::remove_prefix("", Error("boom")).debug(),
             R"(RemovePrefix("", "boom"))");
-  EXPECT_EQ(UnitGraphError::add_dependencies(UnitType::Lesson, UnitId("c::l"), Error("boom"))
-                .debug(),
-            R"(AddDependencies(Lesson, "c::l", "boom"))");
+  EXPECT_EQ(
+      UnitGraphError::add_dependencies(UnitType::Lesson, UnitId("c::l"), Error("boom")).debug(),
+      R"(AddDependencies(Lesson, "c::l", "boom"))");
 }
 
 TEST(EngineErrorsTest, FieldsAreReadable) {

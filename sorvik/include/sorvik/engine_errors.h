@@ -177,8 +177,7 @@ class UnitGraphError final : public detail::EngineErrorBase {
   const std::optional<UnitType>& unit_type() const { return type_; }
 
  private:
-  UnitGraphError(Variant v, std::optional<UnitType> type, std::optional<UnitId> unit,
-                 Error cause);
+  UnitGraphError(Variant v, std::optional<UnitType> type, std::optional<UnitId> unit, Error cause);
   Variant variant_;
 };
 

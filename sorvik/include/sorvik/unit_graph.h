@@ -40,19 +40,19 @@ using UnitMap = std::unordered_map<UnitId, V>;
 // decoder) owns their consistency; UnitGraph::check_cycles verifies the reverse links and the
 // absence of cycles. Set handles are never null once inside a UnitGraph.
 struct UnitGraphRelations {
-  UnitMap<UnitType> unit_types;                              // 1
-  UnitMap<std::shared_ptr<UnitIdSet>> course_lessons;        // 2, reverse of 4
-  UnitMap<std::shared_ptr<UnitIdSet>> starting_lessons;      // 3
-  UnitMap<UnitId> lesson_course;                             // 4, reverse of 2
-  UnitMap<std::shared_ptr<UnitIdSet>> lesson_exercises;      // 5, reverse of 6
-  UnitMap<UnitId> exercise_lesson;                           // 6, reverse of 5
-  UnitMap<std::shared_ptr<UnitIdSet>> dependencies;          // 7, reverse of 8
-  UnitMap<std::shared_ptr<UnitIdSet>> dependents;            // 8, reverse of 7
-  std::shared_ptr<UnitIdSet> dependency_sinks;               // 9
-  UnitMap<WeightedList> encompassed;                         // 10, reverse of 11
-  UnitMap<WeightedList> encompassing;                        // 11, reverse of 10
-  UnitMap<std::shared_ptr<UnitIdSet>> superseded;            // 12, reverse of 13
-  UnitMap<std::shared_ptr<UnitIdSet>> superseding;           // 13, reverse of 12
+  UnitMap<UnitType> unit_types;                          // 1
+  UnitMap<std::shared_ptr<UnitIdSet>> course_lessons;    // 2, reverse of 4
+  UnitMap<std::shared_ptr<UnitIdSet>> starting_lessons;  // 3
+  UnitMap<UnitId> lesson_course;                         // 4, reverse of 2
+  UnitMap<std::shared_ptr<UnitIdSet>> lesson_exercises;  // 5, reverse of 6
+  UnitMap<UnitId> exercise_lesson;                       // 6, reverse of 5
+  UnitMap<std::shared_ptr<UnitIdSet>> dependencies;      // 7, reverse of 8
+  UnitMap<std::shared_ptr<UnitIdSet>> dependents;        // 8, reverse of 7
+  std::shared_ptr<UnitIdSet> dependency_sinks;           // 9
+  UnitMap<WeightedList> encompassed;                     // 10, reverse of 11
+  UnitMap<WeightedList> encompassing;                    // 11, reverse of 10
+  UnitMap<std::shared_ptr<UnitIdSet>> superseded;        // 12, reverse of 13
+  UnitMap<std::shared_ptr<UnitIdSet>> superseding;       // 13, reverse of 12
 };
 
 using UnitGraphResult = std::expected<void, UnitGraphError>;
