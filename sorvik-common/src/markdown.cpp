@@ -52,8 +52,8 @@ void escape_href(std::string& out, std::string_view url) {
       out += "&amp;";
     } else if (c == '\'') {
       out += "&#x27;";
-    } else if (c < 0x21 || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' ||
-               c == '{' || c == '}' || c == '|' || c == '^' || c >= 0x7f) {
+    } else if (c < 0x21 || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{' ||
+               c == '}' || c == '|' || c == '^' || c >= 0x7f) {
       if (c >= 0x80) {
         out += static_cast<char>(c);  // UTF-8 stays as is
       } else {
@@ -118,10 +118,12 @@ cmark_node* match_math(cmark_syntax_extension*, cmark_parser* parser, cmark_node
     if (is_space(content.front()) || is_space(content.back())) return nullptr;
     if (close + 1 < len && data[close + 1] >= '0' && data[close + 1] <= '9') return nullptr;
   }
-  std::string html = display ? "<span class=\"math math-display\">" : "<span class=\"math math-inline\">";
+  std::string html =
+      display ? "<span class=\"math math-display\">" : "<span class=\"math math-inline\">";
   escape_html(html, content);
   html += "</span>";
-  cmark_node* node = cmark_node_new_with_mem(CMARK_NODE_HTML_INLINE, cmark_get_default_mem_allocator());
+  cmark_node* node =
+      cmark_node_new_with_mem(CMARK_NODE_HTML_INLINE, cmark_get_default_mem_allocator());
   cmark_node_set_literal(node, html.c_str());
   (void)parser;
   cmark_inline_parser_set_offset(inline_parser, close + open);
@@ -153,8 +155,9 @@ cmark_node* match_scripts(cmark_syntax_extension*, cmark_parser*, cmark_node*,
   return node;
 }
 
-delimiter* insert_scripts(cmark_syntax_extension*, cmark_parser*, cmark_inline_parser* inline_parser,
-                          delimiter* opener, delimiter* closer) {
+delimiter* insert_scripts(cmark_syntax_extension*, cmark_parser*,
+                          cmark_inline_parser* inline_parser, delimiter* opener,
+                          delimiter* closer) {
   delimiter* result = closer->next;
   std::string_view open_text = literal_of(opener->inl_text);
   std::string_view close_text = literal_of(closer->inl_text);
@@ -309,7 +312,8 @@ void wiki_links(cmark_node* root) {
       changed = true;
     }
     if (!changed) continue;
-    if (pos < value.size()) cmark_node_insert_after(anchor, new_text(std::string_view(value).substr(pos)));
+    if (pos < value.size())
+      cmark_node_insert_after(anchor, new_text(std::string_view(value).substr(pos)));
     cmark_node_free(text);
   }
 }
@@ -317,8 +321,10 @@ void wiki_links(cmark_node* root) {
 // > [!NOTE] … block quotes become alerts.
 void alerts(cmark_node* root, Annotations& notes) {
   static const std::pair<const char*, const char*> kinds[] = {
-      {"[!NOTE]", "markdown-alert-note"},           {"[!TIP]", "markdown-alert-tip"},
-      {"[!IMPORTANT]", "markdown-alert-important"}, {"[!WARNING]", "markdown-alert-warning"},
+      {"[!NOTE]", "markdown-alert-note"},
+      {"[!TIP]", "markdown-alert-tip"},
+      {"[!IMPORTANT]", "markdown-alert-important"},
+      {"[!WARNING]", "markdown-alert-warning"},
       {"[!CAUTION]", "markdown-alert-caution"}};
   for (cmark_node* quote : collect(root, CMARK_NODE_BLOCK_QUOTE)) {
     cmark_node* para = cmark_node_first_child(quote);
@@ -507,7 +513,8 @@ class HtmlWriter {
         newline();
         std::string level = std::to_string(cmark_node_get_heading_level(node));
         out_ += "<h" + level;
-        if (auto it = notes_.heading_attrs.find(node); it != notes_.heading_attrs.end()) out_ += it->second;
+        if (auto it = notes_.heading_attrs.find(node); it != notes_.heading_attrs.end())
+          out_ += it->second;
         out_ += ">";
         children_inlines(node);
         out_ += "</h" + level + ">\n";
@@ -607,7 +614,8 @@ class HtmlWriter {
       }
       out_ += "<tr>";
       std::uint16_t col = 0;
-      for (cmark_node* cell = cmark_node_first_child(row); cell; cell = cmark_node_next(cell), ++col) {
+      for (cmark_node* cell = cmark_node_first_child(row); cell;
+           cell = cmark_node_next(cell), ++col) {
         const char* tag = header ? "th" : "td";
         out_ += "<";
         out_ += tag;
@@ -651,7 +659,8 @@ class HtmlWriter {
       if (at_line_start) {
         if (open) out_ += tag_close_;
         at_line_start = false;
-        std::string_view text = cmark_node_get_type(child) == CMARK_NODE_TEXT ? literal_of(child) : "";
+        std::string_view text =
+            cmark_node_get_type(child) == CMARK_NODE_TEXT ? literal_of(child) : "";
         if (text.starts_with(": ")) {
           out_ += "<dd>";
           tag_close_ = "</dd>\n";
@@ -777,17 +786,17 @@ std::string markdown_to_html(std::string_view markdown) {
   std::string_view body = skip_metadata(markdown);
   if (body.empty()) return {};
   const Extensions& ext = extensions();
-  const int options = CMARK_OPT_SMART | CMARK_OPT_FOOTNOTES | CMARK_OPT_UNSAFE |
-                      CMARK_OPT_VALIDATE_UTF8;
+  const int options =
+      CMARK_OPT_SMART | CMARK_OPT_FOOTNOTES | CMARK_OPT_UNSAFE | CMARK_OPT_VALIDATE_UTF8;
   std::unique_ptr<cmark_parser, decltype(&cmark_parser_free)> parser(cmark_parser_new(options),
-                                                                      cmark_parser_free);
+                                                                     cmark_parser_free);
   cmark_parser_attach_syntax_extension(parser.get(), ext.table);
   cmark_parser_attach_syntax_extension(parser.get(), ext.tasklist);
   cmark_parser_attach_syntax_extension(parser.get(), ext.scripts);
   cmark_parser_attach_syntax_extension(parser.get(), ext.math);
   cmark_parser_feed(parser.get(), body.data(), body.size());
   std::unique_ptr<cmark_node, decltype(&cmark_node_free)> root(cmark_parser_finish(parser.get()),
-                                                                cmark_node_free);
+                                                               cmark_node_free);
   cmark_consolidate_text_nodes(root.get());
   Annotations notes;
   wiki_links(root.get());

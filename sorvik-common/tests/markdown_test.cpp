@@ -60,16 +60,19 @@ TEST(MarkdownTest, ExtensionForms) {
       {"Cost $O(n \\log n)$ time", "<span class=\"math math-inline\">O(n \\log n)</span>"},
       {"$$\\sum_i a_i$$", "<span class=\"math math-display\">\\sum_i a_i</span>"},
       {"$a*b*c$", "<span class=\"math math-inline\">a*b*c</span>"},
-      {"Text[^1].\n\n[^1]: The note.\n", "<sup class=\"footnote-reference\"><a href=\"#1\">1</a></sup>"},
+      {"Text[^1].\n\n[^1]: The note.\n",
+       "<sup class=\"footnote-reference\"><a href=\"#1\">1</a></sup>"},
       {"Text[^1].\n\n[^1]: The note.\n", "<div class=\"footnote-definition\" id=\"1\">"},
-      {"> [!NOTE]\n> Read this.\n", "<blockquote class=\"markdown-alert-note\">\n<p>Read this.</p>"},
+      {"> [!NOTE]\n> Read this.\n",
+       "<blockquote class=\"markdown-alert-note\">\n<p>Read this.</p>"},
       {"> [!WARNING]\n> Careful.\n", "markdown-alert-warning"},
       {"# Title {#top .big}\n", "<h1 id=\"top\" class=\"big\">Title</h1>"},
       {"Term\n: The definition\n", "<dl>\n<dt>Term</dt>\n<dd>The definition</dd>\n</dl>"},
       {"See [[Binary Search]] and [[dp|Dynamic programming]].",
        "<a href=\"Binary%20Search\">Binary Search</a> and <a href=\"dp\">Dynamic programming</a>"},
       {"\"quoted\" -- and...", "“quoted” – and…"},
-      {"```python\nx = 1 < 2\n```\n", "<pre><code class=\"language-python\">x = 1 &lt; 2\n</code></pre>"},
+      {"```python\nx = 1 < 2\n```\n",
+       "<pre><code class=\"language-python\">x = 1 &lt; 2\n</code></pre>"},
   };
   for (const Case& c : cases) {
     std::string html = markdown_to_html(c.markdown);
