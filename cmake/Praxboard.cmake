@@ -16,3 +16,21 @@ function(praxboard_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()
+
+# praxboard_tailwind(OUTPUT out.css INPUT in.css SOURCES_DIR dir)
+# Builds a Tailwind style sheet from the classes used in the C++ sources under SOURCES_DIR.
+function(praxboard_tailwind)
+  cmake_parse_arguments(ARG "" "OUTPUT;INPUT;SOURCES_DIR" "" ${ARGN})
+  set(tailwind ${PROJECT_SOURCE_DIR}/node_modules/.bin/tailwindcss)
+  if(NOT EXISTS ${tailwind})
+    message(FATAL_ERROR "Tailwind CSS is missing: run scripts/setup first")
+  endif()
+  file(GLOB_RECURSE scanned CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp ${ARG_SOURCES_DIR}/*.h)
+  add_custom_command(
+    OUTPUT ${ARG_OUTPUT}
+    COMMAND ${tailwind} --input ${ARG_INPUT} --output ${ARG_OUTPUT} --minify
+    DEPENDS ${ARG_INPUT} ${PROJECT_SOURCE_DIR}/cmake/theme.css ${scanned}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Building style sheet ${ARG_OUTPUT}"
+    VERBATIM)
+endfunction()
