@@ -85,7 +85,7 @@ Result<void> Statement::bind(const Values&... values) {
   if (auto counted = check_bind_count(static_cast<int>(sizeof...(Values))); !counted) return counted;
   int index = 0;
   Result<void> result;
-  auto bind_one = [&](const auto& value) {
+  [[maybe_unused]] auto bind_one = [&](const auto& value) {
     using V = std::remove_cvref_t<decltype(value)>;
     ++index;
     if (!result) return;

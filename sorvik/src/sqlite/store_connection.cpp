@@ -37,4 +37,19 @@ Result<Connection> open_store_connection(const std::filesystem::path& path) {
   return conn;
 }
 
+Result<std::unique_ptr<StoreConnection>> open_store(const std::filesystem::path& path,
+                                                    std::span<const MigrationStep> steps,
+                                                    std::string_view migration_context) {
+  auto conn = open_store_connection(path);
+  if (!conn) return fail(std::move(conn.error()));
+  auto store = std::make_unique<StoreConnection>(std::move(*conn));
+  auto migrated = migrate(*store->lock(), steps);
+  if (!migrated) {
+    Error error = std::move(migrated.error());
+    if (!migration_context.empty()) error = std::move(error).context(std::string(migration_context));
+    return fail(std::move(error));
+  }
+  return store;
+}
+
 }  // namespace sorvik::sqlite

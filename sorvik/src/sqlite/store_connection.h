@@ -8,10 +8,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <span>
+#include <string_view>
 
 #include "sorvik/error.h"
 #include "sqlite/connection.h"
+#include "sqlite/migration.h"
 
 namespace sorvik::sqlite {
 
@@ -42,5 +46,12 @@ class StoreConnection {
   std::mutex mutex_;
   Connection conn_;
 };
+
+// A store's opening: open_store_connection (its error unchanged), then the migration facility
+// over `steps` under the connection's lock. A migration failure carries `migration_context` on
+// top (nothing when it is empty) and the connection is closed.
+Result<std::unique_ptr<StoreConnection>> open_store(const std::filesystem::path& path,
+                                                    std::span<const MigrationStep> steps,
+                                                    std::string_view migration_context);
 
 }  // namespace sorvik::sqlite
