@@ -89,6 +89,25 @@ TEST_F(BlacklistTest, UnreadableEntryFailsTheOpen) {
   EXPECT_EQ(opened.error().display().rfind("cannot get entries from the blacklist: ", 0), 0u);
 }
 
+TEST_F(BlacklistTest, FailedPrefixRemovalKeepsEarlierDeletions) {
+  for (const char* id : {"a::b::1", "a::b::2", "a::b::3"}) {
+    ASSERT_TRUE(store().add_to_blacklist(UnitId(id)));
+  }
+  RawDb(path_).exec(
+      "CREATE TRIGGER keep BEFORE DELETE ON blacklist WHEN OLD.unit_id = 'a::b::2' "
+      "BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+  auto failed = store().remove_prefix_from_blacklist("a::b");
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().prefix(), "a::b");
+  EXPECT_EQ(failed.error().display(),
+            "cannot remove entries with prefix a::b from the blacklist: kept");
+  EXPECT_FALSE(blacklisted("a::b::1"));
+  EXPECT_TRUE(blacklisted("a::b::2"));
+  EXPECT_TRUE(blacklisted("a::b::3"));
+  EXPECT_EQ(RawDb(path_).rows("SELECT unit_id FROM blacklist ORDER BY unit_id"),
+            (std::vector<std::string>{"a::b::2", "a::b::3"}));  // committed, seen from outside
+}
+
 TEST_F(BlacklistTest, ReadersShareTheStoreWhileLookupsRecordNewIds) {
   Shared<BlacklistStore> shared(std::move(*store_));
   auto outer = shared.read();

@@ -108,6 +108,23 @@ TEST_F(PracticeStatsTest, TrimKeepsTheNewestTimestampsPerUnit) {
   EXPECT_EQ(raw.count("uids"), 3);
 }
 
+TEST_F(PracticeStatsTest, FailedTrimKeepsEarlierDeletions) {
+  const UnitId a("a"), b("b"), c("c");
+  ASSERT_TRUE(store().record_exercise_score(
+      std::vector<ExerciseTrial>{{a, 1.0f, 1}, {b, 1.0f, 1}, {c, 1.0f, 1}}));
+  RawDb raw(path_);
+  raw.exec(
+      "CREATE TRIGGER keep BEFORE DELETE ON practice_stats WHEN OLD.unit_uid = 2 "
+      "BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+  auto failed = store().trim_scores(0);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().variant(), PracticeStatsError::Variant::TrimScores);
+  EXPECT_EQ(failed.error().display(), "cannot trim scores: kept");
+  EXPECT_TRUE(store().get_scores(a, 5)->empty());
+  EXPECT_EQ(store().get_scores(b, 5)->size(), 1u);
+  EXPECT_EQ(store().get_scores(c, 5)->size(), 1u);  // later keys are not trimmed
+}
+
 // Files written by earlier versions of the program: the first `version` steps of the schema.
 TEST(PracticeStatsMigrationTest, OlderFilesGainTheMissingSteps) {
   const char* kOldSteps[] = {
