@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "file_text.h"
+#include "sorvik/file_text.h"
 
 namespace sorvik {
 
