@@ -83,12 +83,17 @@ void Statement::clear() {
   sqlite3_clear_bindings(stmt_);
 }
 
-Error Statement::column_type_error(int index, std::string_view wanted) const {
-  static constexpr const char* kTypeNames[] = {"", "INTEGER", "REAL", "TEXT", "BLOB", "NULL"};
+Result<int> Statement::column_of(int index, std::initializer_list<int> accepted,
+                                 std::string_view wanted) const {
+  if (index < 0 || index >= sqlite3_column_count(stmt_)) {
+    return fail("column index " + std::to_string(index) + " out of range");
+  }
   const int type = sqlite3_column_type(stmt_, index);
+  if (std::find(accepted.begin(), accepted.end(), type) != accepted.end()) return type;
+  static constexpr const char* kTypeNames[] = {"", "INTEGER", "REAL", "TEXT", "BLOB", "NULL"};
   const char* name = type >= 1 && type <= 5 ? kTypeNames[type] : "unknown";
-  return Error("invalid column type " + std::string(name) + " at index " + std::to_string(index) +
-               ", expected " + std::string(wanted));
+  return fail("invalid column type " + std::string(name) + " at index " + std::to_string(index) +
+              ", expected " + std::string(wanted));
 }
 
 Result<float> Statement::read_f32(int index) const {
@@ -98,36 +103,21 @@ Result<float> Statement::read_f32(int index) const {
 }
 
 Result<double> Statement::read_f64(int index) const {
-  if (index < 0 || index >= sqlite3_column_count(stmt_)) {
-    return fail("column index " + std::to_string(index) + " out of range");
-  }
-  switch (sqlite3_column_type(stmt_, index)) {
-    case SQLITE_INTEGER:
-      return static_cast<double>(sqlite3_column_int64(stmt_, index));
-    case SQLITE_FLOAT:
-      return sqlite3_column_double(stmt_, index);
-    default:
-      return fail(column_type_error(index, "INTEGER or REAL"));
-  }
+  auto type = column_of(index, {SQLITE_INTEGER, SQLITE_FLOAT}, "INTEGER or REAL");
+  if (!type) return fail(std::move(type.error()));
+  if (*type == SQLITE_INTEGER) return static_cast<double>(sqlite3_column_int64(stmt_, index));
+  return sqlite3_column_double(stmt_, index);
 }
 
 Result<std::int64_t> Statement::read_i64(int index) const {
-  if (index < 0 || index >= sqlite3_column_count(stmt_)) {
-    return fail("column index " + std::to_string(index) + " out of range");
-  }
-  if (sqlite3_column_type(stmt_, index) != SQLITE_INTEGER) {
-    return fail(column_type_error(index, "INTEGER"));
-  }
+  auto type = column_of(index, {SQLITE_INTEGER}, "INTEGER");
+  if (!type) return fail(std::move(type.error()));
   return static_cast<std::int64_t>(sqlite3_column_int64(stmt_, index));
 }
 
 Result<std::string> Statement::read_text(int index) const {
-  if (index < 0 || index >= sqlite3_column_count(stmt_)) {
-    return fail("column index " + std::to_string(index) + " out of range");
-  }
-  if (sqlite3_column_type(stmt_, index) != SQLITE_TEXT) {
-    return fail(column_type_error(index, "TEXT"));
-  }
+  auto type = column_of(index, {SQLITE_TEXT}, "TEXT");
+  if (!type) return fail(std::move(type.error()));
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
   if (text == nullptr) return fail(error_of(db_, SQLITE_NOMEM));
   return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)));

@@ -6,15 +6,17 @@
 // is opened without SQLite's mutex and its owner serialises all use of it and of its statements.
 //
 //   auto tx = conn.begin();
+//   if (!tx) return fail(tx.error());
 //   auto insert = conn.prepare_cached("INSERT INTO t (a, b) VALUES (?1, ?2)");
-//   if (auto ok = insert->execute(std::int64_t{1}, "x"); !ok) return fail(ok.error());
+//   if (!insert) return fail(insert.error());
+//   if (auto ok = (*insert)->execute(1, "x"); !ok) return ok;
 //   return tx->commit();
 #pragma once
 
 #include <sqlite3.h>
 
-#include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,7 +76,9 @@ class Statement {
   Result<void> bind_value(int index, double value);
   Result<void> bind_value(int index, std::string_view value);
   Result<void> check_bind_count(int count);
-  Error column_type_error(int index, std::string_view wanted) const;
+  // Fails unless column `index` exists and holds one of the storage classes in `accepted`.
+  Result<int> column_of(int index, std::initializer_list<int> accepted,
+                        std::string_view wanted) const;
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* stmt_ = nullptr;
