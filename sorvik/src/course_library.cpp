@@ -54,8 +54,9 @@ Result<std::shared_ptr<const Manifest>> present_or(std::shared_ptr<const Manifes
 
 }  // namespace
 
-CourseLibrary::CourseLibrary(SerializedCourseLibrary library)
-    : graph_(std::make_shared<Shared<UnitGraph>>(std::move(library.graph))),
+CourseLibrary::CourseLibrary(SerializedCourseLibrary library, UserPreferences preferences)
+    : preferences_(std::move(preferences)),
+      graph_(std::make_shared<Shared<UnitGraph>>(std::move(library.graph))),
       courses_(share_all(std::move(library.course_manifests))),
       lessons_(share_all(std::move(library.lesson_manifests))),
       exercises_(share_all(std::move(library.exercise_manifests))) {}
@@ -167,6 +168,10 @@ SharedUnitSet set_or_empty(std::optional<SharedUnitSet> set) {
 
 bool blacklisted_or_false(const std::expected<bool, BlacklistError>& answer) {
   return answer.value_or(false);
+}
+
+bool blacklisted_or_false(const Shared<BlacklistStore>& blacklist, UnitId unit) {
+  return blacklisted_or_false(blacklist.read()->is_blacklisted(unit));
 }
 
 Result<std::vector<ExerciseManifest>> resolve_batch_manifests(

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sqlite_test_support.h"
+
 namespace sorvik {
 namespace {
 
@@ -71,7 +73,7 @@ SerializedCourseLibrary sample() {
 
 class CourseLibraryTest : public ::testing::Test {
  protected:
-  Shared<CourseLibrary> library{sample()};
+  Shared<CourseLibrary> library{sample(), UserPreferences{}};
 };
 
 TEST_F(CourseLibraryTest, ManifestLookupsShareOneBlockPerManifest) {
@@ -90,7 +92,7 @@ TEST_F(CourseLibraryTest, ManifestLookupsShareOneBlockPerManifest) {
   EXPECT_EQ(lib->get_exercise_manifest(UnitId("m::a::ghost")), nullptr);
 
   EXPECT_EQ(texts(lib->get_course_ids()), (Texts{"k", "m"}));
-  EXPECT_TRUE(CourseLibrary(SerializedCourseLibrary{}).get_course_ids().empty());
+  EXPECT_TRUE(CourseLibrary(SerializedCourseLibrary{}, UserPreferences{}).get_course_ids().empty());
 }
 
 TEST_F(CourseLibraryTest, LessonAndExerciseIdsComeFromTheGraphSorted) {
@@ -206,6 +208,14 @@ TEST_F(CourseLibraryTest, FallbacksGiveNeutralAnswers) {
   EXPECT_FALSE(blacklisted_or_false(false));
   EXPECT_FALSE(blacklisted_or_false(
       std::unexpected(BlacklistError::get_entries(Error("database is locked")))));
+
+  testing::TempFolder folder;
+  auto store = BlacklistStore::open(folder / "blacklist.db");
+  ASSERT_TRUE(store) << store.error();
+  Shared<BlacklistStore> blacklist(std::move(*store));
+  ASSERT_TRUE(blacklist.write()->add_to_blacklist(UnitId("m::a")));
+  EXPECT_TRUE(blacklisted_or_false(blacklist, UnitId("m::a")));
+  EXPECT_FALSE(blacklisted_or_false(blacklist, UnitId("m::b")));
 }
 
 TEST_F(CourseLibraryTest, BatchManifestsAreCopiesInOrderOrTheFirstMissing) {

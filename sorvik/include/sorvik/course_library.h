@@ -8,7 +8,7 @@
 // Shared<CourseLibrary>; callers hold its read side for one operation. Operations that consult
 // the graph take the graph's read side inside (both read sides are re-entrant).
 //
-//   Shared<CourseLibrary> library(std::move(serialized), preferences);
+//   Shared<CourseLibrary> library(std::move(serialized), std::move(preferences));
 //   Result<std::shared_ptr<const ExerciseManifest>> m = require_exercise_manifest(library, id);
 //   UnitId lesson = id_or_empty(require_exercise_lesson(*library.read()->graph(), id));
 #pragma once
@@ -20,8 +20,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sorvik/blacklist.h"
 #include "sorvik/engine_errors.h"
 #include "sorvik/error.h"
+#include "sorvik/preferences.h"
 #include "sorvik/records.h"
 #include "sorvik/serialized_library.h"
 #include "sorvik/shared_lock.h"
@@ -33,8 +35,9 @@ namespace sorvik {
 class CourseLibrary {
  public:
   // Moves every manifest into its own shared block under its stored key and the graph, unchanged,
-  // into a new shared graph.
-  explicit CourseLibrary(SerializedCourseLibrary library);
+  // into a new shared graph. The preferences are kept as read at the opening; nothing here
+  // reads them.
+  CourseLibrary(SerializedCourseLibrary library, UserPreferences preferences);
 
   // The manifest stored under `id`, or null.
   std::shared_ptr<const CourseManifest> get_course_manifest(UnitId course) const;
@@ -57,6 +60,7 @@ class CourseLibrary {
   const SharedHandle<UnitGraph>& graph() const { return graph_; }
 
  private:
+  UserPreferences preferences_;
   SharedHandle<UnitGraph> graph_;
   std::unordered_map<UnitId, std::shared_ptr<const CourseManifest>> courses_;
   std::unordered_map<UnitId, std::shared_ptr<const LessonManifest>> lessons_;
@@ -81,6 +85,8 @@ UnitId id_or_empty(const Result<UnitId>& lookup);
 SharedUnitSet set_or_empty(std::optional<SharedUnitSet> set);
 // The blacklist's answer, or false when the query failed.
 bool blacklisted_or_false(const std::expected<bool, BlacklistError>& answer);
+// Asks the blacklist under its read side; a failed query counts as not blacklisted.
+bool blacklisted_or_false(const Shared<BlacklistStore>& blacklist, UnitId unit);
 
 // Copies of the exercise manifests of `exercise_ids`, in order; the first missing one fails the
 // whole call with "missing manifest for exercise with ID <id>".
