@@ -1,0 +1,13 @@
+def overlap_area(a, b):
+    ax1, ay1, ax2, ay2 = a
+    bx1, by1, bx2, by2 = b
+    width = max(0, min(ax2, bx2) - max(ax1, bx1))
+    height = max(0, min(ay2, by2) - max(ay1, by1))
+    return width * height
+
+
+# --- tests ---
+assert overlap_area((-3, 0, 3, 4), (0, -1, 9, 2)) == 6
+assert overlap_area((0, 0, 1, 1), (1, 0, 2, 1)) == 0
+assert overlap_area((0, 0, 1, 1), (5, 5, 6, 6)) == 0
+assert overlap_area((0, 0, 10, 10), (2, 2, 3, 3)) == 1
