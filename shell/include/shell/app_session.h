@@ -20,6 +20,8 @@
 
 namespace shell {
 
+class Node;
+
 // A <link> or <style> element the application declared for the document head.
 struct HeadItem {
   enum class Kind { Link, Style } kind;
@@ -33,13 +35,18 @@ struct HeadItem {
 struct PageState {
   std::string body_html;             // the root's markup, to morph <body>'s content to
   std::vector<HeadItem> head;        // in declaration order
-  std::string path;                  // the current route's path, e.g. "/practice/"
+  std::string path;                  // the current route's path, e.g. "/practice"; the page's
+                                     // address follows it
   std::vector<std::string> scripts;  // one-shot scripts to evaluate once, in order (drained)
 };
 
 class AppSession {
  public:
   virtual ~AppSession() = default;
+
+  // A session whose root is the component `root` (inside the session's own error boundary).
+  // Nothing renders before the first render().
+  static std::unique_ptr<AppSession> create(Node (*root)());
 
   // Re-renders what is dirty and returns the whole page state.
   virtual PageState render() = 0;

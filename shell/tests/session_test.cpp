@@ -1,0 +1,116 @@
+// AppSession as the host drives it: page state with head items and one-shot scripts, change
+// notifications after writes, events and navigation; and the signal guards' borrow rules.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/shell.h"
+
+using namespace shell;
+
+namespace {
+
+struct Shared {
+  Signal<int> shown{0};
+  Signal<int> unread{0};
+};
+Shared* shared = nullptr;
+
+Node Fonts() { return head_style("@font-face { font-family: \"X\"; }"); }
+Node App() {
+  use_effect_once([] { eval_script("window.started = true"); });
+  return fragment({head_link("icon", "/assets/favicon-1.ico"),
+                   head_link("stylesheet", "/assets/kit-2.css"), component(Fonts),
+                   div().cls("app")(
+                       span()(std::to_string(shared->shown.get())),
+                       button().cls("both").on_click([] {
+                         shared->shown.set(1);
+                         shared->shown.set(2);
+                       }),
+                       button().cls("unread").on_click([] { shared->unread.set(1); }),
+                       button().cls("script").on_click([] { eval_script("a()"); }))});
+}
+
+std::string handler(const std::string& html, const std::string& cls) {
+  auto at = html.find("class=\"" + cls + "\"");
+  auto id = html.find("data-on-click=\"", at) + 15;
+  return html.substr(id, html.find('"', id) - id);
+}
+
+// A session of App, with the host's change notices counted.
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest() { shared = &s; }
+  ~SessionTest() override { shared = nullptr; }
+  void watch() {
+    session->set_on_change([this] { ++changes; });
+  }
+  Shared s;
+  std::unique_ptr<AppSession> session = AppSession::create(App);
+  int changes = 0;
+};
+
+TEST_F(SessionTest, PageStateCarriesBodyHeadPathAndScriptsOnce) {
+  PageState page = session->render();
+  EXPECT_EQ(page.body_html.find("<div class=\"app\"><span>0</span>"), 0u);
+  const std::vector<HeadItem> head = {
+      {HeadItem::Kind::Link, "icon", "/assets/favicon-1.ico", ""},
+      {HeadItem::Kind::Link, "stylesheet", "/assets/kit-2.css", ""},
+      {HeadItem::Kind::Style, "", "", "@font-face { font-family: \"X\"; }"},
+  };
+  EXPECT_EQ(page.head, head);
+  EXPECT_EQ(page.path, "/");
+  EXPECT_EQ(page.scripts, std::vector<std::string>{"window.started = true"});
+  EXPECT_TRUE(session->render().scripts.empty());
+}
+
+TEST_F(SessionTest, TheHostIsToldOnceWhenSomethingNeedsRendering) {
+  watch();
+  EXPECT_EQ(changes, 1);  // nothing rendered yet
+  const std::string html = session->render().body_html;
+  changes = 0;
+
+  session->dispatch_event(handler(html, "unread"), "{}");  // nobody read what it wrote
+  EXPECT_EQ(changes, 0);
+  session->dispatch_event(handler(html, "both"), "{}");  // two writes, one notice
+  EXPECT_EQ(changes, 1);
+  const std::string after = session->render().body_html;  // new handler ids
+  EXPECT_NE(after.find("<span>2</span>"), std::string::npos);
+
+  session->dispatch_event(handler(after, "script"), "{}");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(session->render().scripts, std::vector<std::string>{"a()"});
+
+  session->navigate("/other");
+  EXPECT_EQ(changes, 2);  // no router: nothing read the address
+  EXPECT_EQ(session->render().path, "/other");
+}
+
+TEST_F(SessionTest, AWriteMarksReadersWhenItsGuardIsReleased) {
+  session->render();
+  watch();
+  {
+    auto w = s.shown.write();
+    *w = 5;
+    EXPECT_EQ(changes, 0);
+  }
+  EXPECT_EQ(changes, 1);
+}
+
+TEST(SignalGuardsDeathTest, WritingWhileReadingIsABrokenInvariant) {
+  Signal<int> value{1};
+  EXPECT_DEATH(
+      {
+        auto r = value.read();
+        value.set(*r + 1);
+      },
+      "being read");
+  EXPECT_DEATH(
+      {
+        auto w = value.write();
+        (void)value.get();
+      },
+      "being written");
+}
+
+}  // namespace
