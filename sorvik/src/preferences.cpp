@@ -8,48 +8,26 @@ namespace sorvik {
 
 Result<void> read_value(json::Cursor& c, Instrument& out) {
   static constexpr json::Field kFields[] = {{"name"}, {"id"}};
-  return c.read_record({"struct Instrument", kFields}, [&out](std::size_t i, json::Cursor& c) {
-    return json::read_value(c, i == 0 ? out.name : out.id);
-  });
+  return json::read_fields(c, {"struct Instrument", kFields}, out.name, out.id);
 }
 
 Result<void> read_value(json::Cursor& c, TranscriptionPreferences& out) {
   static constexpr json::Field kFields[] = {
       {"instruments", false}, {"download_path", false}, {"download_path_alias", false}};
-  return c.read_record({"struct TranscriptionPreferences", kFields},
-                       [&out](std::size_t i, json::Cursor& c) -> Result<void> {
-                         switch (i) {
-                           case 0:
-                             return json::read_value(c, out.instruments);
-                           case 1:
-                             return json::read_value(c, out.download_path);
-                           default:
-                             return json::read_value(c, out.download_path_alias);
-                         }
-                       });
+  return json::read_fields(c, {"struct TranscriptionPreferences", kFields}, out.instruments,
+                           out.download_path, out.download_path_alias);
 }
 
 Result<void> read_value(json::Cursor& c, SchedulerPreferences& out) {
   static constexpr json::Field kFields[] = {{"batch_size", false}};
-  return c.read_record(
-      {"struct SchedulerPreferences", kFields},
-      [&out](std::size_t, json::Cursor& c) { return json::read_value(c, out.batch_size); });
+  return json::read_fields(c, {"struct SchedulerPreferences", kFields}, out.batch_size);
 }
 
 Result<void> read_value(json::Cursor& c, UserPreferences& out) {
   static constexpr json::Field kFields[] = {
       {"transcription", false}, {"scheduler", false}, {"ignored_paths", false}};
-  return c.read_record({"struct UserPreferences", kFields},
-                       [&out](std::size_t i, json::Cursor& c) -> Result<void> {
-                         switch (i) {
-                           case 0:
-                             return json::read_value(c, out.transcription);
-                           case 1:
-                             return json::read_value(c, out.scheduler);
-                           default:
-                             return json::read_value(c, out.ignored_paths);
-                         }
-                       });
+  return json::read_fields(c, {"struct UserPreferences", kFields}, out.transcription, out.scheduler,
+                           out.ignored_paths);
 }
 
 Result<UserPreferences> parse_user_preferences(std::string_view text) {

@@ -22,9 +22,7 @@
 //   struct Point { std::uint64_t x = 0; std::optional<std::uint64_t> y; };
 //   Result<void> read_value(json::Cursor& c, Point& p) {
 //     static constexpr json::Field kFields[] = {{"x"}, {"y", false}};
-//     return c.read_record({"struct Point", kFields}, [&](std::size_t field, json::Cursor& c) {
-//       return field == 0 ? json::read_value(c, p.x) : json::read_value(c, p.y);
-//     });
+//     return json::read_fields(c, {"struct Point", kFields}, p.x, p.y);
 //   }
 //   Result<Point> p = json::read_json<Point>(R"({"y": 2, "x": 1})");
 #pragma once
@@ -143,6 +141,18 @@ Result<void> read_value(Cursor& c, std::optional<T>& out) {
   if (auto r = read_value(c, value); !r) return r;
   out = std::move(value);
   return {};
+}
+
+// Reads a record whose fields are read by read_value, one argument per field in field order.
+//   return json::read_fields(c, {"struct Instrument", kFields}, out.name, out.id);
+template <class... Fields>
+Result<void> read_fields(Cursor& c, const RecordShape& shape, Fields&... fields) {
+  return c.read_record(shape, [&fields...](std::size_t field, Cursor& c) {
+    Result<void> r;
+    std::size_t i = 0;
+    ((i++ == field ? (void)(r = read_value(c, fields)) : (void)0), ...);
+    return r;
+  });
 }
 
 // Reads a whole text as one T (see read_text).

@@ -79,24 +79,23 @@ constexpr json::Field kCombinedFields[] = {{"op"}, {"filters"}};
 
 template <class Condition>
 Result<void> read_condition(json::Cursor& c, std::string_view name, Condition& out) {
-  return c.read_record({name, kKeyValueFields}, [&out](std::size_t i, json::Cursor& c) {
-    switch (i) {
-      case 0:
-        return json::read_value(c, out.key);
-      case 1:
-        return json::read_value(c, out.value);
-      default:
-        return read_value(c, out.filter_type);
-    }
-  });
+  return json::read_fields(c, {name, kKeyValueFields}, out.key, out.value, out.filter_type);
 }
 
 // A record of one list of unit ids.
 Result<void> read_ids(json::Cursor& c, std::string_view name, std::string_view field,
                       std::vector<UnitId>& out) {
   const json::Field fields[] = {{field}};
-  return c.read_record({name, fields},
-                       [&out](std::size_t, json::Cursor& c) { return json::read_value(c, out); });
+  return json::read_fields(c, {name, fields}, out);
+}
+
+// Reads one alternative of a variant with `read` and stores it, complete or not.
+template <class Alternative, class Variant, class Read>
+Result<void> read_alternative(Variant& target, Read read) {
+  Alternative alternative{};
+  auto r = read(alternative);
+  target = std::move(alternative);
+  return r;
 }
 
 template <class Enum>
@@ -118,30 +117,23 @@ Result<void> read_value(json::Cursor& c, FilterType& out) {
 }
 
 Result<void> read_value(json::Cursor& c, KeyValueFilter& out) {
+  using F = KeyValueFilter;
   auto index = c.read_variant(kKeyValueFilters, [&out](std::size_t v, json::Cursor& c) {
     switch (v) {
-      case 0: {
-        KeyValueFilter::CourseFilter f;
-        auto r = read_condition(c, "struct variant KeyValueFilter::CourseFilter", f);
-        out.variant = std::move(f);
-        return r;
-      }
-      case 1: {
-        KeyValueFilter::LessonFilter f;
-        auto r = read_condition(c, "struct variant KeyValueFilter::LessonFilter", f);
-        out.variant = std::move(f);
-        return r;
-      }
-      default: {
-        KeyValueFilter::CombinedFilter f;
-        auto r =
-            c.read_record({"struct variant KeyValueFilter::CombinedFilter", kCombinedFields},
-                          [&f](std::size_t i, json::Cursor& c) {
-                            return i == 0 ? read_value(c, f.op) : json::read_value(c, f.filters);
-                          });
-        out.variant = std::move(f);
-        return r;
-      }
+      case 0:
+        return read_alternative<F::CourseFilter>(out.variant, [&c](auto& f) {
+          return read_condition(c, "struct variant KeyValueFilter::CourseFilter", f);
+        });
+      case 1:
+        return read_alternative<F::LessonFilter>(out.variant, [&c](auto& f) {
+          return read_condition(c, "struct variant KeyValueFilter::LessonFilter", f);
+        });
+      default:
+        return read_alternative<F::CombinedFilter>(out.variant, [&c](auto& f) {
+          return json::read_fields(
+              c, {"struct variant KeyValueFilter::CombinedFilter", kCombinedFields}, f.op,
+              f.filters);
+        });
     }
   });
   if (!index) return std::unexpected(std::move(index.error()));
@@ -149,51 +141,82 @@ Result<void> read_value(json::Cursor& c, KeyValueFilter& out) {
 }
 
 Result<void> read_value(json::Cursor& c, UnitFilter& out) {
+  using F = UnitFilter;
   auto index = c.read_variant(kUnitFilters, [&out](std::size_t v, json::Cursor& c) {
     switch (v) {
-      case 0: {
-        UnitFilter::CourseFilter f;
-        auto r = read_ids(c, "struct variant UnitFilter::CourseFilter", "course_ids", f.course_ids);
-        out.variant = std::move(f);
-        return r;
-      }
-      case 1: {
-        UnitFilter::LessonFilter f;
-        auto r = read_ids(c, "struct variant UnitFilter::LessonFilter", "lesson_ids", f.lesson_ids);
-        out.variant = std::move(f);
-        return r;
-      }
-      case 2: {
-        static constexpr json::Field kFields[] = {{"filter"}};
-        UnitFilter::MetadataFilter f;
-        auto r =
-            c.read_record({"struct variant UnitFilter::MetadataFilter", kFields},
-                          [&f](std::size_t, json::Cursor& c) { return read_value(c, f.filter); });
-        out.variant = std::move(f);
-        return r;
-      }
-      case 4: {
-        UnitFilter::Dependents f;
-        auto r = read_ids(c, "struct variant UnitFilter::Dependents", "unit_ids", f.unit_ids);
-        out.variant = std::move(f);
-        return r;
-      }
-      default: {
-        static constexpr json::Field kFields[] = {{"unit_ids"}, {"depth"}};
-        UnitFilter::Dependencies f;
-        auto r = c.read_record({"struct variant UnitFilter::Dependencies", kFields},
-                               [&f](std::size_t i, json::Cursor& c) {
-                                 return i == 0 ? json::read_value(c, f.unit_ids)
-                                               : json::read_value(c, f.depth);
-                               });
-        out.variant = std::move(f);
-        return r;
-      }
+      case 0:
+        return read_alternative<F::CourseFilter>(out.variant, [&c](auto& f) {
+          return read_ids(c, "struct variant UnitFilter::CourseFilter", "course_ids", f.course_ids);
+        });
+      case 1:
+        return read_alternative<F::LessonFilter>(out.variant, [&c](auto& f) {
+          return read_ids(c, "struct variant UnitFilter::LessonFilter", "lesson_ids", f.lesson_ids);
+        });
+      case 2:
+        return read_alternative<F::MetadataFilter>(out.variant, [&c](auto& f) {
+          static constexpr json::Field kFields[] = {{"filter"}};
+          return json::read_fields(c, {"struct variant UnitFilter::MetadataFilter", kFields},
+                                   f.filter);
+        });
+      case 4:
+        return read_alternative<F::Dependents>(out.variant, [&c](auto& f) {
+          return read_ids(c, "struct variant UnitFilter::Dependents", "unit_ids", f.unit_ids);
+        });
+      default:
+        return read_alternative<F::Dependencies>(out.variant, [&c](auto& f) {
+          static constexpr json::Field kFields[] = {{"unit_ids"}, {"depth"}};
+          return json::read_fields(c, {"struct variant UnitFilter::Dependencies", kFields},
+                                   f.unit_ids, f.depth);
+        });
     }
   });
   if (!index) return std::unexpected(std::move(index.error()));
   if (*index == 3) out.variant = UnitFilter::ReviewListFilter{};
   return {};
+}
+
+Result<void> read_value(json::Cursor& c, SavedFilter& out) {
+  static constexpr json::Field kFields[] = {{"id"}, {"description"}, {"filter"}};
+  return json::read_fields(c, {"struct SavedFilter", kFields}, out.id, out.description, out.filter);
+}
+
+std::uint32_t SessionPart::duration() const {
+  return std::visit([](const auto& part) { return part.duration; }, variant);
+}
+
+Result<void> read_value(json::Cursor& c, SessionPart& out) {
+  static constexpr json::Variant kVariants[] = {
+      {"UnitFilter", true}, {"SavedFilter", true}, {"NoFilter", true}};
+  using P = SessionPart;
+  auto index = c.read_variant(kVariants, [&out](std::size_t v, json::Cursor& c) {
+    switch (v) {
+      case 0:
+        return read_alternative<P::UnitFilter>(out.variant, [&c](auto& p) {
+          static constexpr json::Field kFields[] = {{"filter"}, {"duration"}};
+          return json::read_fields(c, {"struct variant SessionPart::UnitFilter", kFields}, p.filter,
+                                   p.duration);
+        });
+      case 1:
+        return read_alternative<P::SavedFilter>(out.variant, [&c](auto& p) {
+          static constexpr json::Field kFields[] = {{"filter_id"}, {"duration"}};
+          return json::read_fields(c, {"struct variant SessionPart::SavedFilter", kFields},
+                                   p.filter_id, p.duration);
+        });
+      default:
+        return read_alternative<P::NoFilter>(out.variant, [&c](auto& p) {
+          static constexpr json::Field kFields[] = {{"duration"}};
+          return json::read_fields(c, {"struct variant SessionPart::NoFilter", kFields},
+                                   p.duration);
+        });
+    }
+  });
+  if (!index) return std::unexpected(std::move(index.error()));
+  return {};
+}
+
+Result<void> read_value(json::Cursor& c, StudySession& out) {
+  static constexpr json::Field kFields[] = {{"id"}, {"description", false}, {"parts", false}};
+  return json::read_fields(c, {"struct StudySession", kFields}, out.id, out.description, out.parts);
 }
 
 }  // namespace sorvik

@@ -1,5 +1,10 @@
 // Filters: which units a batch of exercises may be drawn from.
 //
+// Also the records read from a library's `filters` and `study_sessions` folders: a SavedFilter
+// names a UnitFilter; a StudySession is a sequence of timed parts, each applying a unit filter, a
+// saved filter or none. An ExerciseFilter, the filter of a batch request, is either a unit filter
+// or a study session with the time it started.
+//
 // A KeyValueFilter is a condition on the metadata of a course or a lesson, or several joined by
 // All or Any. A UnitFilter narrows the scheduler's search: to courses, to lessons, to units
 // whose metadata satisfies a KeyValueFilter, to the review list, to the dependents of units, or
@@ -11,6 +16,7 @@
 //   bool ok = f.matches_lesson(course.metadata, lesson.metadata);
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -120,6 +126,74 @@ struct UnitFilter {
   friend bool operator==(const UnitFilter&, const UnitFilter&) = default;
 };
 
+// A named unit filter, read from the `filters` folder.
+struct SavedFilter {
+  std::string id;
+  std::string description;
+  UnitFilter filter;
+  friend bool operator==(const SavedFilter&, const SavedFilter&) = default;
+};
+
+// The variants of SessionPart (SessionPart::UnitFilter and so on); durations in minutes.
+struct SessionUnitFilter {
+  UnitFilter filter;
+  std::uint32_t duration = 0;
+  friend bool operator==(const SessionUnitFilter&, const SessionUnitFilter&) = default;
+};
+// Applies the saved filter with that id; the id is looked up only when the part is used.
+struct SessionSavedFilter {
+  std::string filter_id;
+  std::uint32_t duration = 0;
+  friend bool operator==(const SessionSavedFilter&, const SessionSavedFilter&) = default;
+};
+struct SessionNoFilter {
+  std::uint32_t duration = 0;
+  friend bool operator==(const SessionNoFilter&, const SessionNoFilter&) = default;
+};
+
+struct SessionPart {
+  using UnitFilter = SessionUnitFilter;
+  using SavedFilter = SessionSavedFilter;
+  using NoFilter = SessionNoFilter;
+
+  std::variant<UnitFilter, SavedFilter, NoFilter> variant;
+
+  std::uint32_t duration() const;
+  friend bool operator==(const SessionPart&, const SessionPart&) = default;
+};
+
+// A timed study plan, read from the `study_sessions` folder; parts run in list order.
+struct StudySession {
+  std::string id;
+  std::string description;
+  std::vector<SessionPart> parts;
+  friend bool operator==(const StudySession&, const StudySession&) = default;
+};
+
+// A UTC date and time to the nanosecond.
+using UtcTime = std::chrono::sys_time<std::chrono::nanoseconds>;
+
+// The variants of ExerciseFilter (ExerciseFilter::UnitFilter, ExerciseFilter::StudySession).
+struct ExerciseUnitFilter {
+  UnitFilter filter;
+  friend bool operator==(const ExerciseUnitFilter&, const ExerciseUnitFilter&) = default;
+};
+struct ExerciseStudySession {
+  StudySession session;
+  UtcTime start_time;
+  friend bool operator==(const ExerciseStudySession&, const ExerciseStudySession&) = default;
+};
+
+// The filter argument of a batch request (in memory only; no JSON form).
+struct ExerciseFilter {
+  using UnitFilter = ExerciseUnitFilter;
+  using StudySession = ExerciseStudySession;
+
+  std::variant<UnitFilter, StudySession> variant;
+
+  friend bool operator==(const ExerciseFilter&, const ExerciseFilter&) = default;
+};
+
 // JSON readers (see json_record.h): values tagged from outside by variant name, records as
 // objects or arrays with every field required; `ReviewListFilter`, `All`, `Any`, `Include` and
 // `Exclude` may be bare strings.
@@ -127,5 +201,11 @@ Result<void> read_value(json::Cursor& c, FilterOp& out);
 Result<void> read_value(json::Cursor& c, FilterType& out);
 Result<void> read_value(json::Cursor& c, KeyValueFilter& out);
 Result<void> read_value(json::Cursor& c, UnitFilter& out);
+// Saved filters need all three members; a study session needs only `id` (an absent description
+// is empty, absent parts none); a session part is an object with one member `UnitFilter`,
+// `SavedFilter` or `NoFilter`, and `duration` is a u32.
+Result<void> read_value(json::Cursor& c, SavedFilter& out);
+Result<void> read_value(json::Cursor& c, SessionPart& out);
+Result<void> read_value(json::Cursor& c, StudySession& out);
 
 }  // namespace sorvik
