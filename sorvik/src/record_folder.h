@@ -7,8 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "file_text.h"
 #include "sorvik/error.h"
+#include "sorvik/file_text.h"
 #include "sorvik/json_record.h"
 
 namespace sorvik {
