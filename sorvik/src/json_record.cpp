@@ -206,6 +206,9 @@ Error positioned(const Document& doc, std::size_t end, std::string_view message)
                std::to_string(column));
 }
 
+// The error an Error event stands for.
+Error pending(const Document& doc, const Event& e) { return positioned(doc, e.end, e.text); }
+
 std::string debug_quoted(std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "\"";
@@ -302,7 +305,7 @@ Error Cursor::error(std::string_view message) const {
 
 Error Cursor::invalid_type(std::string_view expected) const {
   const Event& e = doc_->events[next_];
-  if (e.kind == EventKind::Error) return positioned(*doc_, e.end, e.text);
+  if (e.kind == EventKind::Error) return pending(*doc_, e);
   return positioned(*doc_, e.end,
                     "invalid type: " + describe(e) + ", expected " + std::string(expected));
 }
@@ -346,7 +349,7 @@ Result<void> Cursor::skip_value() {
     const Event& e = doc_->events[next_];
     switch (e.kind) {
       case EventKind::Error:
-        return fail(positioned(*doc_, e.end, e.text));
+        return fail(pending(*doc_, e));
       case EventKind::End:
         std::abort();  // no value here
       case EventKind::BeginObject:
@@ -372,7 +375,7 @@ Result<void> Cursor::read_array(std::string_view expected,
   while (true) {
     const Event& e = doc_->events[next_];
     if (e.kind == EventKind::EndArray) break;
-    if (e.kind == EventKind::Error) return fail(positioned(*doc_, e.end, e.text));
+    if (e.kind == EventKind::Error) return fail(pending(*doc_, e));
     if (auto r = element(*this); !r) return r;
   }
   ++next_;
@@ -387,9 +390,10 @@ Result<void> Cursor::read_record(const RecordShape& shape, const FieldReader& fi
     std::vector<bool> seen(n, false);
     while (true) {
       const Event& e = events[next_];
-      if (e.kind == EventKind::Error) return fail(positioned(*doc_, e.end, e.text));
+      if (e.kind == EventKind::Error) return fail(pending(*doc_, e));
       if (e.kind == EventKind::EndObject) break;
-      ++next_;  // the key
+      if (e.kind != EventKind::Key) std::abort();  // a field reader left its value unread
+      ++next_;
       std::size_t i = 0;
       while (i < n && shape.fields[i].name != e.text) ++i;
       if (i == n) {
@@ -413,7 +417,7 @@ Result<void> Cursor::read_record(const RecordShape& shape, const FieldReader& fi
   std::size_t given = 0;
   for (; given < n; ++given) {
     const Event& e = events[next_];
-    if (e.kind == EventKind::Error) return fail(positioned(*doc_, e.end, e.text));
+    if (e.kind == EventKind::Error) return fail(pending(*doc_, e));
     if (e.kind == EventKind::EndArray) break;
     if (auto r = field(given, *this); !r) return r;
   }
@@ -421,7 +425,7 @@ Result<void> Cursor::read_record(const RecordShape& shape, const FieldReader& fi
     // Count what is left over; it is an error all the same.
     while (events[next_].kind != EventKind::EndArray) {
       const Event& e = events[next_];
-      if (e.kind == EventKind::Error) return fail(positioned(*doc_, e.end, e.text));
+      if (e.kind == EventKind::Error) return fail(pending(*doc_, e));
       if (auto r = skip_value(); !r) return r;
       ++given;
     }
@@ -458,7 +462,7 @@ Result<std::size_t> Cursor::read_variant(std::span<const Variant> variants,
   if (first.kind != EventKind::BeginObject) return fail(invalid_type("variant identifier"));
   ++next_;
   const Event& key = events[next_];
-  if (key.kind == EventKind::Error) return fail(positioned(*doc_, key.end, key.text));
+  if (key.kind == EventKind::Error) return fail(pending(*doc_, key));
   if (key.kind == EventKind::EndObject) {
     ++next_;
     return fail(error("invalid value: empty map, expected map with a single key"));
@@ -472,7 +476,7 @@ Result<std::size_t> Cursor::read_variant(std::span<const Variant> variants,
     return fail(invalid_type("null"));
   }
   const Event& last = events[next_];
-  if (last.kind == EventKind::Error) return fail(positioned(*doc_, last.end, last.text));
+  if (last.kind == EventKind::Error) return fail(pending(*doc_, last));
   ++next_;
   if (last.kind != EventKind::EndObject) {
     return fail(error("invalid value: map with more than one key, expected map with a single key"));
@@ -485,7 +489,7 @@ Result<void> read_text(std::string_view text, const std::function<Result<void>(C
   Cursor cursor(doc);
   if (auto r = read(cursor); !r) return r;
   const Event& e = doc.events[cursor.next_];
-  if (e.kind == EventKind::Error) return fail(positioned(doc, e.end, e.text));
+  if (e.kind == EventKind::Error) return fail(pending(doc, e));
   if (e.kind != EventKind::End) std::abort();  // a reader consumed less than one value
   return {};
 }
