@@ -18,7 +18,7 @@ thread_local Scope current_scope;
 
 // A render loop that does not settle after this many renders is a broken invariant (a
 // component that writes what it reads while rendering).
-constexpr int kMaxRendersPerFlush = 1'000'000;
+constexpr int kMaxRendersPerFlush = 100'000;
 
 struct BoundaryProps {
   Node child;

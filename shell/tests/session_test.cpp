@@ -113,4 +113,30 @@ TEST(SignalGuardsDeathTest, WritingWhileReadingIsABrokenInvariant) {
       "being written");
 }
 
+Signal<bool>* conditional = nullptr;
+Node ConditionalHook() {
+  if (conditional->get()) use_signal(1);
+  return p()("x");
+}
+struct NotProvided {};
+Node NeedsContext() {
+  use_context<NotProvided>();
+  return Node();
+}
+
+TEST(ComponentRulesDeathTest, BrokenRulesAbortWithAMessage) {
+  Signal<bool> flag{false};
+  conditional = &flag;
+  EXPECT_DEATH(
+      {
+        auto session = AppSession::create(ConditionalHook);
+        session->render();
+        flag.set(true);
+        session->render();
+      },
+      "hooks in a different order");
+  EXPECT_DEATH(AppSession::create(NeedsContext)->render(), "no context of type");
+  EXPECT_DEATH(use_signal(0), "outside a component's render");
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 //
 // The application defines its route type R (default-constructible: R{} is the route shown when
 // a path does not parse) with
-//   static std::expected<R, E> R::from_str(std::string_view path);  // E has std::string display()
+//   static std::expected<R, E> R::from_str(std::string_view path);  // E: a text, or has display()
 //   std::string path() const;                                          // e.g. "/practice"
 //   Node render(int level) const;  // 0: the outermost layout; a layout's outlet shows level + 1
 // and ==, or specializes RouteTraits<R> to provide the same for a plain enum.
@@ -19,6 +19,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "shell/component.h"
@@ -44,6 +45,14 @@ void correct_location(std::string path);
 // The path the page should show (set by the router while it renders).
 void set_route_path(std::string path);
 
+template <class E>
+std::string error_text(const E& error) {
+  if constexpr (std::is_convertible_v<const E&, std::string>)
+    return std::string(error);
+  else
+    return std::string(error.display());
+}
+
 struct OutletLevel {
   int level = 0;
 };
@@ -65,7 +74,7 @@ Node router_component() {
   if (parsed) {
     route = *parsed;
   } else {
-    throw_error(Error{"Failed to parse route " + parsed.error().display()});
+    throw_error(Error{"Failed to parse route " + error_text(parsed.error())});
     correct_location(RouteTraits<R>::path(route));
   }
   set_route_path(RouteTraits<R>::path(route));
