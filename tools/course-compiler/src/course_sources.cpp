@@ -1,6 +1,7 @@
 #include "course_sources.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -9,9 +10,11 @@
 #include <sstream>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "sorvik-common/course_data.h"
+#include "sorvik-common/markdown.h"
 #include "topics.h"
 
 namespace course_compiler {
@@ -20,7 +23,42 @@ namespace fs = std::filesystem;
 using sorvik::UnitId;
 using sorvik::UnitType;
 
-std::optional<std::string> check_markdown(std::string_view) { return std::nullopt; }
+namespace {
+
+// The runs of ASCII letters and digits of a text, in lower case.
+std::unordered_set<std::string> words_of(std::string_view text) {
+  std::unordered_set<std::string> words;
+  const auto word_char = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!word_char(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < text.size() && word_char(text[j])) ++j;
+    std::string word(text.substr(i, j - i));
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    words.insert(std::move(word));
+    i = j;
+  }
+  return words;
+}
+
+}  // namespace
+
+std::optional<std::string> check_markdown(std::string_view markdown) {
+  const std::string html = sorvik::markdown_to_html(markdown);
+  // Every word of the source survives as text or attribute of the HTML; a construct that the
+  // converter drops (a metadata block, a broken fence) loses words.
+  const auto kept = words_of(html);
+  for (const std::string& word : words_of(markdown)) {
+    if (!kept.contains(word)) return "\"" + word + "\" is lost in the HTML";
+  }
+  return std::nullopt;
+}
 
 namespace {
 

@@ -49,8 +49,8 @@ struct CourseSources {
 // Checks one Markdown text; returns a description of the problem, or nothing when it is fine.
 using MarkdownCheck = std::function<std::optional<std::string>(std::string_view markdown)>;
 
-// The check every Markdown text of the library passes through. It accepts everything until the
-// kit's Markdown converter can be linked here; then it reports texts that do not convert.
+// The check every Markdown text of the library passes through: the text must convert with the
+// kit's markdown_to_html without losing any of its words.
 std::optional<std::string> check_markdown(std::string_view markdown);
 
 // Reads and validates the whole tree under `root`. Every Markdown text (instructions, fronts,
