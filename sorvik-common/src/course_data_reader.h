@@ -33,7 +33,9 @@ using Decoded = std::expected<T, DecodeErrorKind>;
 
 class CourseDataReader {
  public:
+  // The reader views `bytes`, which must outlive it.
   explicit CourseDataReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  explicit CourseDataReader(std::vector<std::uint8_t>&&) = delete;
 
   std::size_t remaining() const { return bytes_.size() - pos_; }
 

@@ -331,6 +331,8 @@ class SourceReader {
     return sorvik::TextAsset(sorvik::TextAssetInline{std::move(body)});
   }
 
+  // A course folder: its header, then its lessons (read even when the header has problems, so
+  // that every problem of the tree is reported at once).
   void read_course(const fs::path& dir) {
     const std::string slug = dir.filename().string();
     const std::string file = rel(dir / "course.md");
@@ -338,41 +340,47 @@ class SourceReader {
       problem(rel(dir), "folder name must be lower-case letters, digits and \"-\"");
       return;
     }
+    CourseSource course;
+    course.file = file;
+    course.manifest.id = UnitId(std::string(kIdPrefix) + slug);
+    register_unit(course.manifest.id, UnitType::Course, file);
     const Entries entries = list_folder(dir);
     for (const fs::path& f : entries.files) {
       if (f.filename() != "course.md") problem(rel(f), "unexpected file in a course folder");
     }
+    const bool header_ok = read_course_header(dir, slug, course);
+    for (const fs::path& lesson_dir : entries.dirs) read_lesson(lesson_dir, course);
+    if (course.lessons.empty()) problem(file, "the course has no lessons");
+    if (header_ok) courses_.push_back(std::move(course));
+  }
+
+  bool read_course_header(const fs::path& dir, const std::string& slug, CourseSource& course) {
+    const std::string& file = course.file;
     auto text = read_text(dir / "course.md");
-    if (!text) return;
+    if (!text) return false;
     static constexpr std::string_view kAllowed[] = {"name", "leetcode_topic", "dependencies",
                                                     "description"};
     static constexpr std::string_view kRequired[] = {"name", "leetcode_topic"};
     auto md = parse(file, *text, kAllowed, kRequired);
-    if (!md) return;
+    if (!md) return false;
 
-    CourseSource course;
-    course.file = file;
     course.topic = md->header.at("leetcode_topic");
     if (!is_topic(course.topic)) {
       problem(file, "\"leetcode_topic\" \"" + course.topic + "\" is not one of the topics");
     } else if (course.topic != slug) {
-      problem(file, "\"leetcode_topic\" \"" + course.topic + "\" differs from the folder name \"" +
-                        slug + "\"");
+      problem(file, "\"leetcode_topic\" \"" + course.topic +
+                        "\" differs from the folder name \"" + slug + "\"");
     }
     sorvik::CourseManifest& m = course.manifest;
-    m.id = UnitId(std::string(kIdPrefix) + slug);
     m.name = md->header.at("name");
     m.dependencies = id_list(file, *md, "dependencies");
     m.description = optional_value(*md, "description");
     m.metadata = sorvik::Metadata{{"leetcode_topic", {course.topic}}};
     m.instructions = instructions(file, *md);
-    register_unit(m.id, UnitType::Course, file);
-
-    for (const fs::path& lesson_dir : entries.dirs) read_lesson(lesson_dir, course);
-    if (course.lessons.empty()) problem(file, "the course has no lessons");
-    courses_.push_back(std::move(course));
+    return true;
   }
 
+  // A lesson folder: its header, then its exercises (read even when the header has problems).
   void read_lesson(const fs::path& dir, CourseSource& course) {
     const std::string slug = dir.filename().string();
     const std::string file = rel(dir / "lesson.md");
@@ -380,22 +388,33 @@ class SourceReader {
       problem(rel(dir), "folder name must be lower-case letters, digits and \"-\"");
       return;
     }
+    LessonSource lesson;
+    lesson.file = file;
+    lesson.manifest.id = UnitId(course.manifest.id.str() + "::" + slug);
+    lesson.manifest.course_id = course.manifest.id;
+    register_unit(lesson.manifest.id, UnitType::Lesson, file);
     const Entries entries = list_folder(dir);
     for (const fs::path& f : entries.files) {
       if (f.filename() != "lesson.md") problem(rel(f), "unexpected file in a lesson folder");
     }
+    const bool header_ok = read_lesson_header(dir, lesson);
+    for (const fs::path& exercise_dir : entries.dirs) read_exercise(exercise_dir, course, lesson);
+    if (lesson.exercises.empty()) problem(file, "the lesson has no exercises");
+    if (header_ok) course.lessons.push_back(std::move(lesson));
+  }
+
+  bool read_lesson_header(const fs::path& dir, LessonSource& lesson) {
+    const std::string& file = lesson.file;
     auto text = read_text(dir / "lesson.md");
-    if (!text) return;
+    if (!text) return false;
     static constexpr std::string_view kAllowed[] = {
-        "name",       "leetcode_difficulty", "extra",      "premium",
-        "dependencies", "encompassed",       "superseded", "description"};
+        "name",         "leetcode_difficulty", "extra",      "premium",
+        "dependencies", "encompassed",         "superseded", "description"};
     static constexpr std::string_view kRequired[] = {"name", "leetcode_difficulty", "extra",
                                                      "premium"};
     auto md = parse(file, *text, kAllowed, kRequired);
-    if (!md) return;
+    if (!md) return false;
 
-    LessonSource lesson;
-    lesson.file = file;
     lesson.difficulty = md->header.at("leetcode_difficulty");
     if (lesson.difficulty != "easy" && lesson.difficulty != "medium" &&
         lesson.difficulty != "hard") {
@@ -408,8 +427,6 @@ class SourceReader {
     lesson.premium = premium.value_or(false);
 
     sorvik::LessonManifest& m = lesson.manifest;
-    m.id = UnitId(course.manifest.id.str() + "::" + slug);
-    m.course_id = course.manifest.id;
     m.name = md->header.at("name");
     m.dependencies = id_list(file, *md, "dependencies");
     m.encompassed = weighted_list(file, *md, "encompassed");
@@ -419,11 +436,7 @@ class SourceReader {
                                   {"leetcode_difficulty", {lesson.difficulty}},
                                   {"premium", {lesson.premium ? "true" : "false"}}};
     m.instructions = instructions(file, *md);
-    register_unit(m.id, UnitType::Lesson, file);
-
-    for (const fs::path& exercise_dir : entries.dirs) read_exercise(exercise_dir, course, lesson);
-    if (lesson.exercises.empty()) problem(file, "the lesson has no exercises");
-    course.lessons.push_back(std::move(lesson));
+    return true;
   }
 
   void read_exercise(const fs::path& dir, const CourseSource& course, LessonSource& lesson) {
@@ -433,6 +446,8 @@ class SourceReader {
       problem(rel(dir), "folder name must be lower-case letters, digits and \"-\"");
       return;
     }
+    const UnitId id(lesson.manifest.id.str() + "::" + slug);
+    register_unit(id, UnitType::Exercise, file);
     const Entries entries = list_folder(dir);
     for (const fs::path& d : entries.dirs) problem(rel(d), "unexpected folder in an exercise");
     auto text = read_text(dir / "exercise.md");
@@ -457,7 +472,7 @@ class SourceReader {
     ExerciseSource exercise;
     exercise.file = file;
     sorvik::ExerciseManifest& m = exercise.manifest;
-    m.id = UnitId(lesson.manifest.id.str() + "::" + slug);
+    m.id = id;
     m.lesson_id = lesson.manifest.id;
     m.course_id = course.manifest.id;
     m.name = md->header.at("name");
@@ -467,7 +482,6 @@ class SourceReader {
         flashcard ? flashcard_asset(file, dir, *md) : literacy_asset(file, *md);
     if (!asset) return;
     m.asset = std::move(*asset);
-    register_unit(m.id, UnitType::Exercise, file);
     lesson.exercises.push_back(std::move(exercise));
   }
 
