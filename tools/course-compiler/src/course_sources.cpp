@@ -47,6 +47,33 @@ std::unordered_set<std::string> words_of(std::string_view text) {
   return words;
 }
 
+// The text with the numbers of ordered list items removed (the HTML list numbers them itself).
+std::string without_list_numbers(std::string_view markdown) {
+  std::string out;
+  out.reserve(markdown.size());
+  bool line_start = true;
+  std::size_t i = 0;
+  while (i < markdown.size()) {
+    if (line_start) {
+      std::size_t j = i;
+      while (j < markdown.size() && (markdown[j] == ' ' || markdown[j] == '>')) ++j;
+      std::size_t k = j;
+      while (k < markdown.size() && std::isdigit(static_cast<unsigned char>(markdown[k]))) ++k;
+      if (k > j && k + 1 < markdown.size() && (markdown[k] == '.' || markdown[k] == ')') &&
+          (markdown[k + 1] == ' ' || markdown[k + 1] == '\t')) {
+        out.append(markdown.substr(i, j - i));
+        i = k + 1;
+      }
+      line_start = false;
+      continue;
+    }
+    out += markdown[i];
+    line_start = markdown[i] == '\n';
+    ++i;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> check_markdown(std::string_view markdown) {
@@ -54,7 +81,7 @@ std::optional<std::string> check_markdown(std::string_view markdown) {
   // Every word of the source survives as text or attribute of the HTML; a construct that the
   // converter drops (a metadata block, a broken fence) loses words.
   const auto kept = words_of(html);
-  for (const std::string& word : words_of(markdown)) {
+  for (const std::string& word : words_of(without_list_numbers(markdown))) {
     if (!kept.contains(word)) return "\"" + word + "\" is lost in the HTML";
   }
   return std::nullopt;

@@ -292,6 +292,20 @@ TEST(CourseSourcesTest, ReportsEachProblemWithItsFile) {
   }
 }
 
+TEST(CheckMarkdownTest, AcceptsWhatConvertsAndNamesALostWord) {
+  struct Case {
+    const char* markdown;
+    std::optional<std::string> problem;
+  } cases[] = {
+      {"1. first\n2. second\n10) tenth\n\n> 3. quoted", std::nullopt},
+      {"[link](https://example.com/page) and $x^2$ and `code`", std::nullopt},
+      {"> [!NOTE]\n> An alert.", std::nullopt},
+      {"```python\nprint(1)\n```", std::nullopt},
+      {"---\ntitle: hidden\n---\n", "\"hidden\" is lost in the HTML"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(check_markdown(c.markdown), c.problem) << c.markdown;
+}
+
 TEST(CourseSourcesTest, ProblemsOfSeveralFilesAreAllReported) {
   FixtureCopy copy;
   copy.write("array/easy/lesson.md", "---\nname: Easy\nleetcode_difficulty: easy\n---\n");
