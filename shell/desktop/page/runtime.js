@@ -1,0 +1,165 @@
+// The page half of the shell: keeps <body> and the managed part of <head> equal to the host's
+// page state, sends events and route changes back, and runs one-shot scripts.
+//
+// Host → page: {"type":"render", body, head, path, scripts}. Page → host:
+// {"type":"event", id, data} and {"type":"navigate", path}. Handlers are named in the markup by
+// data-on-click, data-on-input and data-on-change attributes holding the handler id.
+(function () {
+  "use strict";
+
+  const HEAD_MARK = "data-shell-head";
+  let socket = null;
+  let retryDelay = 100;
+  let lastHead = null;
+  let replaceNextPath = false;
+
+  function send(message) {
+    if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
+  }
+
+  function navigate(path) {
+    send({ type: "navigate", path: path });
+  }
+
+  function headKey(item) {
+    return item.kind === "link" ? "link " + item.rel + " " + item.href : "style " + item.css;
+  }
+
+  // Keeps the managed head elements in the declared order, reusing the ones already there so
+  // that style sheets are not fetched again.
+  function applyHead(items) {
+    const wanted = JSON.stringify(items);
+    if (wanted === lastHead) return;
+    lastHead = wanted;
+    const existing = new Map();
+    for (const el of document.head.querySelectorAll("[" + HEAD_MARK + "]")) {
+      const key = el.getAttribute(HEAD_MARK);
+      if (!existing.has(key)) existing.set(key, []);
+      existing.get(key).push(el);
+    }
+    const ordered = items.map((item) => {
+      const key = headKey(item);
+      const reused = existing.get(key);
+      if (reused && reused.length) return reused.shift();
+      let el;
+      if (item.kind === "link") {
+        el = document.createElement("link");
+        el.rel = item.rel;
+        el.href = item.href;
+      } else {
+        el = document.createElement("style");
+        el.textContent = item.css;
+      }
+      el.setAttribute(HEAD_MARK, key);
+      return el;
+    });
+    for (const left of existing.values()) for (const el of left) el.remove();
+    const current = Array.from(document.head.querySelectorAll("[" + HEAD_MARK + "]"));
+    const inOrder = current.length === ordered.length && current.every((el, i) => el === ordered[i]);
+    if (!inOrder) for (const el of ordered) document.head.appendChild(el);
+  }
+
+  function applyPath(path) {
+    const replace = replaceNextPath;
+    replaceNextPath = false;
+    if (!path || path === location.pathname) return;
+    if (replace) history.replaceState(null, "", path);
+    else history.pushState(null, "", path);
+  }
+
+  function runScripts(scripts) {
+    for (const source of scripts) {
+      try {
+        (0, eval)(source);
+      } catch (error) {
+        console.error("one-shot script failed:", error);
+      }
+    }
+  }
+
+  function render(state) {
+    applyHead(state.head || []);
+    Idiomorph.morph(document.body, state.body, {
+      morphStyle: "innerHTML",
+      ignoreActiveValue: true,
+      restoreFocus: true,
+    });
+    applyPath(state.path);
+    runScripts(state.scripts || []);
+    document.documentElement.setAttribute("data-shell-rendered", "");
+  }
+
+  function connect() {
+    const url =
+      (location.protocol === "https:" ? "wss://" : "ws://") + location.host +
+      "/_shell/socket?path=" + encodeURIComponent(location.pathname);
+    const ws = new WebSocket(url);
+    socket = ws;
+    // The first state answers the address the page was loaded at: a corrected path replaces it.
+    replaceNextPath = true;
+    ws.onopen = () => {
+      retryDelay = 100;
+    };
+    ws.onmessage = (message) => {
+      let state;
+      try {
+        state = JSON.parse(message.data);
+      } catch (error) {
+        return;
+      }
+      if (state && state.type === "render") render(state);
+    };
+    ws.onclose = () => {
+      if (socket !== ws) return;
+      socket = null;
+      document.documentElement.removeAttribute("data-shell-rendered");
+      setTimeout(connect, retryDelay);
+      retryDelay = Math.min(retryDelay * 2, 2000);
+    };
+  }
+
+  function valueOf(el) {
+    if (el.type === "checkbox" || el.type === "radio") return el.checked;
+    if ("value" in el) return el.value;
+    return null;
+  }
+
+  document.addEventListener("click", (event) => {
+    const target = event.target instanceof Element ? event.target : null;
+    if (!target) return;
+    const handler = target.closest("[data-on-click]");
+    if (handler) {
+      send({ type: "event", id: handler.getAttribute("data-on-click"), data: {} });
+      if (handler.closest("a[href]")) event.preventDefault();
+      return;
+    }
+    const link = target.closest("a[href]");
+    if (!link || event.defaultPrevented || event.button !== 0) return;
+    if (event.metaKey || event.ctrlKey || event.shiftKey || event.altKey) return;
+    if (link.target && link.target !== "_self") return;
+    const url = new URL(link.href, location.href);
+    if (url.origin !== location.origin) return;  // the window opens it outside
+    event.preventDefault();
+    navigate(url.pathname);
+  });
+
+  for (const kind of ["input", "change"]) {
+    document.addEventListener(kind, (event) => {
+      const target = event.target instanceof Element ? event.target : null;
+      const handler = target && target.closest("[data-on-" + kind + "]");
+      if (!handler) return;
+      send({
+        type: "event",
+        id: handler.getAttribute("data-on-" + kind),
+        data: { value: valueOf(target) },
+      });
+    });
+  }
+
+  window.addEventListener("popstate", () => {
+    replaceNextPath = true;
+    navigate(location.pathname);
+  });
+
+  connect();
+})();
