@@ -161,16 +161,17 @@ const Error* Runtime::root_error() const {
   return value ? &*value : nullptr;
 }
 
-std::shared_ptr<Instance> Runtime::next_dirty() {
-  std::shared_ptr<Instance> best;
-  std::erase_if(dirty_, [&](const std::weak_ptr<Observer>& w) {
+std::vector<std::shared_ptr<Instance>> Runtime::take_dirty() {
+  std::vector<std::shared_ptr<Instance>> out;
+  for (auto& w : std::exchange(dirty_, {})) {
     auto o = w.lock();
     auto* inst = static_cast<Instance*>(o.get());
-    if (!inst || !inst->alive || !inst->dirty) return true;
-    if (!best || inst->depth < best->depth) best = std::static_pointer_cast<Instance>(o);
-    return false;
-  });
-  return best;
+    if (inst && inst->alive && inst->dirty) out.push_back(std::static_pointer_cast<Instance>(o));
+  }
+  // Ancestors first: rendering one renders its dirty descendants with it.
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return a->depth < b->depth; });
+  return out;
 }
 
 void Runtime::flush() {
@@ -185,9 +186,12 @@ void Runtime::flush() {
         if (auto m = w.lock()) m->refresh();
       continue;
     }
-    if (auto inst = next_dirty()) {
-      if (++renders > kMaxRendersPerFlush) invariant_failed("rendering does not settle");
-      render(*inst);
+    if (auto dirty = take_dirty(); !dirty.empty()) {
+      for (auto& inst : dirty) {
+        if (!inst->alive || !inst->dirty) continue;
+        if (++renders > kMaxRendersPerFlush) invariant_failed("rendering does not settle");
+        render(*inst);
+      }
       continue;
     }
     if (!effects_.empty()) {

@@ -109,7 +109,8 @@ class Runtime : public std::enable_shared_from_this<Runtime> {
   void reconcile(Instance& instance, Node output);
   void destroy(Instance& instance);
   void drop_handlers(Instance& instance);
-  std::shared_ptr<Instance> next_dirty();
+  // The dirty instances that are alive, shallowest first.
+  std::vector<std::shared_ptr<Instance>> take_dirty();
   void request_flush();
 
   struct HandlerEntry {

@@ -105,6 +105,44 @@ TEST(WhoRenders, ReadsOutsideARenderSubscribeNobody) {
   EXPECT_EQ(h.html(), "<button data-on-click=\"h1\"></button>");
 }
 
+// One write read by a parent and by the child it re-parameterizes: the child renders once.
+// A write that removes a child it also dirtied: the removed child does not render.
+struct Pair {
+  Signal<int> value{0};
+  Signal<bool> keep{true};
+};
+Pair* pair = nullptr;
+struct ShownProps {
+  int seen_by_parent;
+  bool operator==(const ShownProps&) const = default;
+};
+Node Shown(const ShownProps& p) {
+  return span()(std::to_string(p.seen_by_parent) + "/" + std::to_string(pair->value.get()));
+}
+Node PairParent() {
+  if (!pair->keep.get()) return p()("gone");
+  return div()(component(Shown, ShownProps{pair->value.get()}));
+}
+
+TEST(WhoRenders, AChildDirtiedTwiceInOneWriteRendersOnceAndARemovedOneNotAtAll) {
+  Pair s;
+  pair = &s;
+  test::Headless h(PairParent);
+  h.reset_renders();
+  s.value.set(1);
+  EXPECT_TRUE(h.has("span", "1/1"));
+  EXPECT_EQ(h.renders(Shown), 1);
+
+  h.reset_renders();
+  s.value.set(2);
+  s.keep.set(false);
+  EXPECT_TRUE(h.has("p", "gone"));
+  EXPECT_EQ(h.renders(Shown), 0);
+  s.keep.set(true);  // a new instance
+  EXPECT_TRUE(h.has("span", "2/2"));
+  pair = nullptr;
+}
+
 // ---- properties --------------------------------------------------------------------------
 
 struct LabelProps {
