@@ -54,8 +54,8 @@ bool DecayingRewardScorer::should_apply_reward_at(float reward,
   return true;
 }
 
-Result<float> DecayingRewardScorer::combined_reward(std::span<const UnitReward> course_rewards,
-                                                    std::span<const UnitReward> lesson_rewards) const {
+Result<float> DecayingRewardScorer::combined_reward(
+    std::span<const UnitReward> course_rewards, std::span<const UnitReward> lesson_rewards) const {
   return combined_reward_at(course_rewards, lesson_rewards, scheduler_time::unix_now());
 }
 
