@@ -21,7 +21,8 @@ TEST(RandomTest, UniformFloatStaysInHalfOpenRange) {
   struct Range {
     float a, b;
   };
-  for (Range r : {Range{0.2f, 1.0f}, Range{0.0f, 0.8f}, Range{1.0f, tight_end}, Range{-3.0f, 5.0f}}) {
+  for (Range r :
+       {Range{0.2f, 1.0f}, Range{0.0f, 0.8f}, Range{1.0f, tight_end}, Range{-3.0f, 5.0f}}) {
     float lo = r.b, hi = r.a;
     for (int i = 0; i < kDraws; ++i) {
       float x = uniform_float(r.a, r.b);

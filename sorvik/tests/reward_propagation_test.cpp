@@ -18,7 +18,8 @@ Shared<UnitGraph> make_graph(const std::vector<std::pair<UnitId, WeightedList>>&
   EXPECT_TRUE(g.add_lesson(L2, D).has_value());
   EXPECT_TRUE(g.add_lesson(L3, D).has_value());
   EXPECT_TRUE(g.add_lesson(X, UnitId("x")).has_value());
-  for (const auto& [unit, list] : encompassed) EXPECT_TRUE(g.add_encompassed(unit, {}, list).has_value());
+  for (const auto& [unit, list] : encompassed)
+    EXPECT_TRUE(g.add_encompassed(unit, {}, list).has_value());
   return Shared<UnitGraph>(std::move(g));
 }
 

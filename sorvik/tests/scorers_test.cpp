@@ -20,13 +20,15 @@ struct Grade {
 
 std::vector<ExerciseTrial> trials_of(std::initializer_list<Grade> grades) {
   std::vector<ExerciseTrial> out;
-  for (const Grade& g : grades) out.push_back({kExercise, g.score, kNow - g.days_ago * kDay - g.extra});
+  for (const Grade& g : grades)
+    out.push_back({kExercise, g.score, kNow - g.days_ago * kDay - g.extra});
   return out;
 }
 
 std::vector<ScoreDelta> deltas_of(std::initializer_list<Grade> grades) {
   std::vector<ScoreDelta> out;
-  for (const Grade& g : grades) out.push_back({kExercise, g.score, kNow - g.days_ago * kDay - g.extra});
+  for (const Grade& g : grades)
+    out.push_back({kExercise, g.score, kNow - g.days_ago * kDay - g.extra});
   return out;
 }
 
@@ -42,15 +44,35 @@ struct ScorerCase {
 
 TEST(ExerciseScorerTest, ScoresFollowTheMemoryModel) {
   const std::vector<ScorerCase> cases = {
-      {"no trials, deltas ignored", ExerciseKind::Kind1, {}, deltas_of({{1.0f, 1}, {2.0f, 2}}),
-       0.0f, 1.0f, std::nullopt},
+      {"no trials, deltas ignored",
+       ExerciseKind::Kind1,
+       {},
+       deltas_of({{1.0f, 1}, {2.0f, 2}}),
+       0.0f,
+       1.0f,
+       std::nullopt},
       {"one 5 at now", ExerciseKind::Kind1, trials_of({{5.0f, 0}}), {}, 5.0f, 0.0f, std::nullopt},
-      {"one 5 ten days old, kind 1", ExerciseKind::Kind1, trials_of({{5.0f, 10}}), {}, 3.3041489f,
-       0.3391702f, std::nullopt},
-      {"one 5 ten days old, kind 0", ExerciseKind::Kind0, trials_of({{5.0f, 10}}), {}, 2.8678813f,
-       0.4264237f, std::nullopt},
-      {"two old 5s get the 0.75 floor", ExerciseKind::Kind1, trials_of({{5.0f, 60}, {5.0f, 70}}),
-       {}, 3.75f, 0.3839651f, 0.0f},
+      {"one 5 ten days old, kind 1",
+       ExerciseKind::Kind1,
+       trials_of({{5.0f, 10}}),
+       {},
+       3.3041489f,
+       0.3391702f,
+       std::nullopt},
+      {"one 5 ten days old, kind 0",
+       ExerciseKind::Kind0,
+       trials_of({{5.0f, 10}}),
+       {},
+       2.8678813f,
+       0.4264237f,
+       std::nullopt},
+      {"two old 5s get the 0.75 floor",
+       ExerciseKind::Kind1,
+       trials_of({{5.0f, 60}, {5.0f, 70}}),
+       {},
+       3.75f,
+       0.3839651f,
+       0.0f},
       {"one delta adds nothing", ExerciseKind::Kind1, trials_of({{5.0f, 10}}),
        deltas_of({{2.0f, 10}}), 3.3041489f, 0.3391702f, std::nullopt},
       {"mixed grades with deltas, kind 0", ExerciseKind::Kind0,
@@ -59,10 +81,20 @@ TEST(ExerciseScorerTest, ScoresFollowTheMemoryModel) {
       {"negative deltas lower the score", ExerciseKind::Kind1,
        trials_of({{3.0f, 2}, {4.0f, 5}, {5.0f, 12}, {3.0f, 13}, {2.0f, 40}}),
        deltas_of({{-2.0f, 2}, {-1.0f, 5}}), 2.9555829f, 0.0378312f, 0.0439682f},
-      {"same timestamps: trend 0", ExerciseKind::Kind1, trials_of({{4.0f, 0}, {2.0f, 0}}), {},
-       3.0051284f, 0.0f, 0.0f},
-      {"now before the newest trial", ExerciseKind::Kind0, trials_of({{4.0f, -3}}), {}, 4.0f,
-       0.0f, std::nullopt},
+      {"same timestamps: trend 0",
+       ExerciseKind::Kind1,
+       trials_of({{4.0f, 0}, {2.0f, 0}}),
+       {},
+       3.0051284f,
+       0.0f,
+       0.0f},
+      {"now before the newest trial",
+       ExerciseKind::Kind0,
+       trials_of({{4.0f, -3}}),
+       {},
+       4.0f,
+       0.0f,
+       std::nullopt},
   };
   PowerLawExerciseScorer scorer;
   for (const ScorerCase& c : cases) {
@@ -95,7 +127,8 @@ TEST(ExerciseScorerTest, RejectsTrialsOldestFirst) {
   std::vector<ExerciseTrial> ascending{{kExercise, 3.0f, 1000}, {kExercise, 4.0f, 2000}};
   auto result = scorer.score_exercise_trials(ExerciseKind::Kind0, ascending, {}, kNow);
   ASSERT_FALSE(result.has_value());
-  EXPECT_EQ(result.error().display(), "Exercise trials not sorted in descending order by timestamp");
+  EXPECT_EQ(result.error().display(),
+            "Exercise trials not sorted in descending order by timestamp");
 }
 
 TEST(ExerciseScorerTest, ExtremeTimestampsSaturate) {
@@ -107,7 +140,8 @@ TEST(ExerciseScorerTest, ExtremeTimestampsSaturate) {
   EXPECT_LE(result->score, 5.0f);
 }
 
-std::vector<UnitReward> rewards_of(std::initializer_list<std::tuple<float, float, std::int64_t>> r) {
+std::vector<UnitReward> rewards_of(
+    std::initializer_list<std::tuple<float, float, std::int64_t>> r) {
   std::vector<UnitReward> out;
   for (auto [reward, weight, days_ago] : r) {
     out.push_back({UnitId("lesson"), reward, weight, kNow - days_ago * kDay});
