@@ -1,0 +1,29 @@
+from collections import deque
+
+
+def open_lock(dead, target):
+    blocked = set(dead)
+    if "0000" in blocked:
+        return -1
+    seen = {"0000"}
+    queue = deque([("0000", 0)])
+    while queue:
+        code, dist = queue.popleft()
+        if code == target:
+            return dist
+        for i in range(4):
+            d = int(code[i])
+            for step in (1, -1):
+                nxt = code[:i] + str((d + step) % 10) + code[i + 1:]
+                if nxt not in seen and nxt not in blocked:
+                    seen.add(nxt)
+                    queue.append((nxt, dist + 1))
+    return -1
+
+
+# --- tests ---
+assert open_lock(["0201", "0101", "0102", "1212", "2002"], "0202") == 6
+assert open_lock(["0000"], "8888") == -1
+assert open_lock([], "0000") == 0
+assert open_lock([], "0009") == 1
+assert open_lock(["8887", "8889", "8878", "8898", "8788", "8988", "7888", "9888"], "8888") == -1
