@@ -1,6 +1,3 @@
-from collections import deque
-
-
 class TreeNode:
     def __init__(self, val, left=None, right=None):
         self.val = val
@@ -26,6 +23,7 @@ def range_sum(root, low, high):
     return total
 
 
+# --- tests ---
 def build(values):
     if not values or values[0] is None:
         return None
@@ -42,7 +40,6 @@ def build(values):
     return root
 
 
-# --- tests ---
 assert range_sum(build([10, 5, 15, 3, 7, None, 18]), 7, 15) == 32
 assert range_sum(build([10, 5, 15]), 20, 30) == 0
 assert range_sum(build([]), 1, 5) == 0

@@ -18,6 +18,7 @@ def is_search_tree(root):
     return True
 
 
+# --- tests ---
 def build(values):
     if not values or values[0] is None:
         return None
@@ -34,7 +35,6 @@ def build(values):
     return root
 
 
-# --- tests ---
 assert is_search_tree(build([2, 1, 3])) is True
 assert is_search_tree(build([5, 1, 4, None, None, 3, 6])) is False
 assert is_search_tree(build([5, 4, 6, None, None, 3, 7])) is False

@@ -20,6 +20,7 @@ def kth_smallest(root, k):
     return None
 
 
+# --- tests ---
 def build(values):
     if not values or values[0] is None:
         return None
@@ -36,7 +37,6 @@ def build(values):
     return root
 
 
-# --- tests ---
 assert kth_smallest(build([3, 1, 4, None, 2]), 1) == 1
 assert kth_smallest(build([5, 3, 6, 2, 4, None, None, 1]), 3) == 3
 assert kth_smallest(build([5, 3, 6, 2, 4, None, None, 1]), 6) == 6

@@ -16,6 +16,7 @@ def nearest_value(root, target):
     return best
 
 
+# --- tests ---
 def build(values):
     if not values or values[0] is None:
         return None
@@ -32,7 +33,6 @@ def build(values):
     return root
 
 
-# --- tests ---
 t = build([4, 2, 5, 1, 3])
 assert nearest_value(t, 3.714) == 4
 assert nearest_value(t, 3.5) == 3

@@ -24,6 +24,7 @@ def tree_height(root):
     return depth
 
 
+# --- tests ---
 def build(values):
     if not values or values[0] is None:
         return None
@@ -40,7 +41,6 @@ def build(values):
     return root
 
 
-# --- tests ---
 assert tree_height(build([3, 9, 20, None, None, 15, 7])) == 3
 assert tree_height(build([1, None, 2])) == 2
 assert tree_height(build([])) == 0

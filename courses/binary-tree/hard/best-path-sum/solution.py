@@ -24,6 +24,7 @@ def best_path_sum(root):
     return best
 
 
+# --- tests ---
 def build(values):
     if not values or values[0] is None:
         return None
@@ -40,7 +41,6 @@ def build(values):
     return root
 
 
-# --- tests ---
 assert best_path_sum(build([-10, 9, 20, None, None, 15, 7])) == 42
 assert best_path_sum(build([-3])) == -3
 assert best_path_sum(build([1, 2, 3])) == 6

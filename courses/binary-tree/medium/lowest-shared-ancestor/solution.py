@@ -23,6 +23,7 @@ def lowest_shared_ancestor(root, p, q):
     return q
 
 
+# --- tests ---
 def build(values):
     if not values or values[0] is None:
         return None
@@ -39,7 +40,6 @@ def build(values):
     return root
 
 
-# --- tests ---
 t = build([3, 5, 1, 6, 2, 0, 8, None, None, 7, 4])
 assert lowest_shared_ancestor(t, 5, 1) == 3
 assert lowest_shared_ancestor(t, 5, 4) == 5

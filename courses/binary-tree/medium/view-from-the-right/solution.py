@@ -22,6 +22,7 @@ def right_view(root):
     return out
 
 
+# --- tests ---
 def build(values):
     if not values or values[0] is None:
         return None
@@ -38,7 +39,6 @@ def build(values):
     return root
 
 
-# --- tests ---
 assert right_view(build([1, 2, 3, None, 5, None, 4])) == [1, 3, 4]
 assert right_view(build([1, 2, 3, 4])) == [1, 3, 4]
 assert right_view(build([])) == []

@@ -15,6 +15,7 @@ def balanced_from_sorted(nums):
     return build(0, len(nums))
 
 
+# --- tests ---
 def level_order(root):
     out, queue = [], [root]
     for node in queue:
@@ -35,7 +36,6 @@ def balanced(node):
                             and balanced(node.left) and balanced(node.right))
 
 
-# --- tests ---
 assert level_order(balanced_from_sorted([-10, -3, 0, 5, 9])) == [0, -10, 5, None, -3, None, 9]
 assert level_order(balanced_from_sorted([1, 3])) == [1, None, 3]
 assert balanced_from_sorted([]) is None

@@ -13,6 +13,7 @@ def reverse_chain(head):
     return prev
 
 
+# --- tests ---
 def from_list(values):
     head = None
     for v in reversed(values):
@@ -28,7 +29,6 @@ def to_list(head):
     return out
 
 
-# --- tests ---
 assert to_list(reverse_chain(from_list([1, 2, 3, 4]))) == [4, 3, 2, 1]
 assert to_list(reverse_chain(from_list([]))) == []
 assert to_list(reverse_chain(from_list([7]))) == [7]

@@ -24,6 +24,7 @@ def reverse_in_blocks(head, k):
         before = first
 
 
+# --- tests ---
 def from_list(values):
     head = None
     for v in reversed(values):
@@ -39,7 +40,6 @@ def to_list(head):
     return out
 
 
-# --- tests ---
 assert to_list(reverse_in_blocks(from_list([1, 2, 3, 4, 5]), 2)) == [2, 1, 4, 3, 5]
 assert to_list(reverse_in_blocks(from_list([1, 2, 3, 4, 5]), 3)) == [3, 2, 1, 4, 5]
 assert to_list(reverse_in_blocks(from_list([1, 2, 3]), 1)) == [1, 2, 3]

@@ -16,6 +16,7 @@ def drop_kth_from_end(head, k):
     return dummy.next
 
 
+# --- tests ---
 def from_list(values):
     head = None
     for v in reversed(values):
@@ -31,7 +32,6 @@ def to_list(head):
     return out
 
 
-# --- tests ---
 assert to_list(drop_kth_from_end(from_list([1, 2, 3, 4, 5]), 2)) == [1, 2, 3, 5]
 assert to_list(drop_kth_from_end(from_list([1]), 1)) == []
 assert to_list(drop_kth_from_end(from_list([1, 2, 3]), 3)) == [2, 3]

@@ -18,6 +18,7 @@ def loop_start(head):
     return None
 
 
+# --- tests ---
 def build(values, pos):
     nodes = [Node(v) for v in values]
     for a, b in zip(nodes, nodes[1:]):
@@ -27,7 +28,6 @@ def build(values, pos):
     return nodes[0] if nodes else None, nodes
 
 
-# --- tests ---
 head, nodes = build([3, 2, 0, -4], 1)
 assert loop_start(head) is nodes[1]
 head, nodes = build([1], -1)

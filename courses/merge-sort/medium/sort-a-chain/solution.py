@@ -25,6 +25,7 @@ def sort_chain(head):
     return dummy.next
 
 
+# --- tests ---
 def from_list(values):
     head = None
     for v in reversed(values):
@@ -40,7 +41,6 @@ def to_list(head):
     return out
 
 
-# --- tests ---
 assert to_list(sort_chain(from_list([4, 2, 1, 3]))) == [1, 2, 3, 4]
 assert to_list(sort_chain(from_list([-1, 5, 3, 4, 0]))) == [-1, 0, 3, 4, 5]
 assert to_list(sort_chain(from_list([]))) == []

@@ -45,6 +45,7 @@ def stacking_blocks(blocks):
     return out
 
 
+# --- tests ---
 def stacking_blocks_slow(blocks):
     placed = []
     out = []
@@ -57,7 +58,6 @@ def stacking_blocks_slow(blocks):
     return out
 
 
-# --- tests ---
 assert stacking_blocks([[1, 2], [2, 3], [6, 1]]) == [2, 5, 5]
 assert stacking_blocks([[100, 100], [200, 100]]) == [100, 100]
 assert stacking_blocks([[5, 1]]) == [1]
