@@ -4,6 +4,11 @@
 function(praxboard_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
                          -Wno-error=deprecated-declarations)
+  # g++ 12 reports std::string concatenation inlined at -O2/-O3 as overlapping or out-of-bounds
+  # copies (GCC bug 105329 and relatives); those warnings stay warnings, not errors.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=array-bounds)
+  endif()
 endfunction()
 
 # praxboard_test(NAME SOURCES a.cpp b.cpp LIBS lib...)
