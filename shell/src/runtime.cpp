@@ -175,6 +175,14 @@ std::vector<std::shared_ptr<Instance>> Runtime::take_dirty() {
 }
 
 void Runtime::flush() {
+  // A handler may run a nested main loop (a modal dialog) in which the host asks for a render;
+  // the handler may hold guards or be half-way through its writes, so that waits for its end.
+  if (flushing_) return;
+  if (dispatching_ > 0) {
+    flush_deferred_ = true;
+    change_announced_ = false;  // the host's notice is spent on this render
+    return;
+  }
   flushing_ = true;
   change_announced_ = false;
   ScopeGuard guard(Scope{this, nullptr, false});
@@ -313,8 +321,13 @@ void Runtime::dispatch(std::string_view handler_id, std::string_view event_json)
   if (auto v = json.find("value"); v != json.end() && !v->is_null())
     event.value = v->is_string() ? v->get<std::string>() : v->dump();
   auto fn = found->second.fn;  // the handler may cause its own entry to go
-  ScopeGuard guard(Scope{this, inst, false});
-  fn(event);
+  {
+    ScopeGuard guard(Scope{this, inst, false});
+    ++dispatching_;
+    fn(event);
+    --dispatching_;
+  }
+  if (dispatching_ == 0 && std::exchange(flush_deferred_, false)) request_flush();
 }
 
 namespace {

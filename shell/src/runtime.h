@@ -79,6 +79,7 @@ class Runtime : public std::enable_shared_from_this<Runtime> {
   Runtime& operator=(const Runtime&) = delete;
 
   // Recomputes stale memos, renders dirty instances and runs new effects until none is left.
+  // Asked for while a handler runs, it does nothing and the host is told again afterwards.
   void flush();
   // The root's markup and the head items in it.
   std::string body_html(std::vector<HeadItem>* head = nullptr) const;
@@ -136,6 +137,8 @@ class Runtime : public std::enable_shared_from_this<Runtime> {
   std::string route_path_;
   std::function<void()> on_change_;
   bool flushing_ = false;
+  int dispatching_ = 0;          // handlers running (nested when a handler's dialog dispatches)
+  bool flush_deferred_ = false;  // a flush was asked for while a handler ran
   bool change_announced_ = false;
   std::unordered_map<ComponentId, int> render_counts_;
 };

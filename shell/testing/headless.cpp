@@ -288,6 +288,12 @@ bool Headless::has(std::string_view selector, std::string_view text) {
   return !find_all(selector, text).empty();
 }
 
+std::vector<std::string> Headless::texts(std::string_view selector) {
+  std::vector<std::string> out;
+  for (auto& e : find_all(selector)) out.push_back(std::move(e.text));
+  return out;
+}
+
 Element Headless::get(std::string_view selector, std::string_view text) {
   if (auto found = find(selector, text)) return std::move(*found);
   ADD_FAILURE() << "no element matches `" << selector << "`"

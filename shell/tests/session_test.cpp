@@ -31,8 +31,9 @@ Node App() {
                        button().cls("script").on_click([] { eval_script("a()"); }))});
 }
 
+// The click handler id of the element with class `cls` (the first one for an empty `cls`).
 std::string handler(const std::string& html, const std::string& cls) {
-  auto at = html.find("class=\"" + cls + "\"");
+  auto at = cls.empty() ? 0 : html.find("class=\"" + cls + "\"");
   auto id = html.find("data-on-click=\"", at) + 15;
   return html.substr(id, html.find('"', id) - id);
 }
@@ -84,6 +85,32 @@ TEST_F(SessionTest, TheHostIsToldOnceWhenSomethingNeedsRendering) {
   session->navigate("/other");
   EXPECT_EQ(changes, 2);  // no router: nothing read the address
   EXPECT_EQ(session->render().path, "/other");
+}
+
+AppSession* nested_host = nullptr;
+std::string nested_body;
+Node Modal() {
+  Signal<int> step = use_signal(0);
+  return button().on_click([step] {
+    auto w = step.write();
+    *w = 1;
+    nested_body = nested_host->render().body_html;  // a dialog's main loop asks for a render
+    *w = 2;
+  })(std::to_string(step.get()));
+}
+
+TEST(Session, ARenderAskedForWhileAHandlerRunsWaitsForItsEnd) {
+  auto session = AppSession::create(Modal);
+  nested_host = session.get();
+  int changes = 0;
+  session->set_on_change([&] { ++changes; });
+  const std::string html = session->render().body_html;
+  changes = 0;
+  session->dispatch_event(handler(html, ""), "{}");
+  EXPECT_EQ(nested_body, html);  // nothing rendered half-way
+  EXPECT_EQ(changes, 1);
+  EXPECT_NE(session->render().body_html.find(">2</button>"), std::string::npos);
+  nested_host = nullptr;
 }
 
 TEST_F(SessionTest, AWriteMarksReadersWhenItsGuardIsReleased) {

@@ -48,7 +48,9 @@ class AppSession {
   // Nothing renders before the first render().
   static std::unique_ptr<AppSession> create(Node (*root)());
 
-  // Re-renders what is dirty and returns the whole page state.
+  // Re-renders what is dirty and returns the whole page state. Called while a handler runs (from
+  // a nested main loop), it renders nothing new; the change is announced again when the handler
+  // has returned.
   virtual PageState render() = 0;
   // Runs the handler with this id; `event_json` is {"value": ...} for input/change events, {}
   // for clicks. Unknown ids are ignored. Errors go to the nearest error boundary.

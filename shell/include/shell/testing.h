@@ -68,6 +68,8 @@ class Headless {
   std::vector<Element> find_all(std::string_view selector, std::string_view text = {});
   std::optional<Element> find(std::string_view selector, std::string_view text = {});
   bool has(std::string_view selector, std::string_view text = {});
+  // The texts of all matches, in document order.
+  std::vector<std::string> texts(std::string_view selector);
   // The first match; a failure of the running test (with the markup) when there is none.
   Element get(std::string_view selector, std::string_view text = {});
 
