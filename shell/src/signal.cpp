@@ -1,5 +1,6 @@
 #include "shell/signal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -27,9 +28,18 @@ ObserverScope::~ObserverScope() { tracked_observer = previous_; }
 void Source::track() const {
   Observer* o = tracked_observer;
   if (o == nullptr) return;
-  auto& sub = subscribers_[o];
-  sub.run = o->run;
-  if (sub.observer.expired()) sub.observer = o->weak_from_this();
+  auto [it, added] = subscribers_.try_emplace(o);
+  it->second.run = o->run;
+  if (it->second.observer.expired()) it->second.observer = o->weak_from_this();
+  if (added && subscribers_.size() >= prune_at_) prune();
+}
+
+void Source::prune() const {
+  std::erase_if(subscribers_, [](const auto& entry) {
+    auto o = entry.second.observer.lock();
+    return !o || o->run != entry.second.run;
+  });
+  prune_at_ = std::max<std::size_t>(64, 2 * subscribers_.size());
 }
 
 void Source::notify() {

@@ -69,7 +69,10 @@ class Source {
     std::weak_ptr<Observer> observer;
     std::uint64_t run;
   };
+  // Drops subscriptions of observers that are gone or have re-run since.
+  void prune() const;
   mutable std::unordered_map<const Observer*, Subscription> subscribers_;
+  mutable std::size_t prune_at_ = 64;
 };
 
 class MemoBase : public Source, public Observer {
