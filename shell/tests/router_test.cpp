@@ -129,4 +129,36 @@ TEST(Router, APathThatDoesNotParseGoesToTheBoundaryAndShowsTheDefaultRoute) {
   EXPECT_TRUE(h.has("main p", "home page"));
 }
 
+// A plain enum as the route type, through RouteTraits, with a text as its parse error.
+enum class Tab { First, Second };
+
+}  // namespace
+
+template <>
+struct shell::RouteTraits<Tab> {
+  static std::expected<Tab, std::string> from_str(std::string_view path) {
+    if (path == "/") return Tab::First;
+    if (path == "/second") return Tab::Second;
+    return std::unexpected("unknown tab " + std::string(path));
+  }
+  static std::string path(Tab t) { return t == Tab::First ? "/" : "/second"; }
+  static Node render(Tab t, int level) {
+    if (level > 0) return Node();
+    return div()(link_to(Tab::Second)("next"), p()(t == Tab::First ? "first" : "second"));
+  }
+};
+
+namespace {
+
+TEST(Router, APlainEnumRoutesThroughItsTraits) {
+  test::Headless h(component(+[]() { return router<Tab>(); }));
+  EXPECT_TRUE(h.has("p", "first"));
+  h.click("a", "next");
+  EXPECT_TRUE(h.has("p", "second"));
+  EXPECT_EQ(h.path(), "/second");
+  h.navigate("/third");
+  EXPECT_EQ(h.error(), "Failed to parse route unknown tab /third");
+  EXPECT_TRUE(h.has("p", "first"));
+}
+
 }  // namespace
