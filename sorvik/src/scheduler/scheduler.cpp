@@ -130,8 +130,14 @@ bool Scheduler::dependencies_satisfied(UnitId unit, const KeyValueFilter* filter
   const SharedUnitSet dependencies = set_or_empty(graph->get_dependencies(unit));
   UnitScorer& scorer = unit_scorer_;
   for (UnitId dependency : *dependencies) {
-    UnitIdSet visited;
-    const UnitIdSet resolved = resolve_dependency(dependency, filter, visited);
+    // Without a condition every dependency stands for itself.
+    UnitIdSet resolved;
+    if (filter == nullptr) {
+      resolved.insert(dependency);
+    } else {
+      UnitIdSet visited;
+      resolved = resolve_dependency(dependency, filter, visited);
+    }
     for (UnitId e : resolved) {
       if (data_.blacklisted_or_false(e)) continue;
       if (data_.blacklisted_or_false(graph->get_lesson_course(e).value_or(UnitId()))) continue;
@@ -566,15 +572,12 @@ Result<std::pair<std::vector<Candidate>, float>> Scheduler::select_lesson_candid
       c.lesson_id = lesson;
       c.course_id = course;
       c.depth = static_cast<float>(depth + 1);
-      auto score = unit_scorer_.get_unit_score(exercise);
-      if (!score) return fail(std::move(score.error()));
-      c.score = score->value_or(0.0f);
-      auto forgetting = unit_scorer_.forgetting(exercise);
-      if (!forgetting) return fail(std::move(forgetting.error()));
-      c.forgetting = *forgetting;
-      auto trend = unit_scorer_.trend(exercise);
-      if (!trend) return fail(std::move(trend.error()));
-      c.trend = *trend;
+      // Score, forgetting and trend of one estimate (the lesson's exercises are exercises).
+      auto estimate = unit_scorer_.exercise_estimate(exercise);
+      if (!estimate) return fail(std::move(estimate.error()));
+      c.score = (*estimate)->score;
+      c.forgetting = (*estimate)->forgetting;
+      c.trend = (*estimate)->trend;
       if (auto it = counts->find(exercise); it != counts->end()) c.handed_out_count = it->second;
       candidates.push_back(std::move(c));
     }

@@ -230,6 +230,13 @@ std::optional<float> UnitScorer::average_trials(UnitId unit) {
   return result;
 }
 
+std::vector<UnitId> UnitScorer::cached_exercises() const {
+  std::vector<UnitId> out;
+  out.reserve(exercise_cache_.size());
+  for (const auto& [id, score] : exercise_cache_) out.push_back(id);
+  return out;
+}
+
 void UnitScorer::invalidate_cached_scores(UnitId unit) {
   exercise_cache_.erase(unit);
   lesson_score_cache_.erase(unit);

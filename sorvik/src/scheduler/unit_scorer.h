@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "scheduler/exercise_scorer.h"
 #include "scheduler/reward_scorer.h"
@@ -35,6 +36,9 @@ class UnitScorer {
              std::shared_ptr<const RewardScorer> reward_scorer);
 
   Result<float> exercise_score(UnitId exercise);
+  // The whole cached estimate of an exercise (scored first when missing). The pointer stays valid
+  // until the next call into the scorer.
+  Result<const ExerciseScore*> exercise_estimate(UnitId exercise) { return exercise_entry(exercise); }
   Result<std::optional<float>> lesson_score(UnitId lesson);
   // By the unit's type; fails with "missing unit type for unit with ID {}" for an unknown id.
   Result<std::optional<float>> get_unit_score(UnitId unit);
@@ -45,6 +49,8 @@ class UnitScorer {
   std::optional<float> average_trials(UnitId unit);
   // Drops the unit, its direct lesson and course, and everything below it from the caches.
   void invalidate_cached_scores(UnitId unit);
+  // The exercises whose scores are cached (for measurements).
+  std::vector<UnitId> cached_exercises() const;
 
  private:
   bool is_blacklisted(UnitId unit) const;
