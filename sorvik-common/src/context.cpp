@@ -89,9 +89,9 @@ Result<void> LibraryContext::advance(bool record) {
   // The empty state is no exercise of the library: there is nothing to record.
   const bool recorded = record && !current_exercise.is_none();
   if (recorded) {
-    auto scored = guard->score_exercise(current_exercise.exercise_id,
-                                        MasteryScore{current_exercise.chosen_score()},
-                                        now_unix_seconds());
+    auto scored =
+        guard->score_exercise(current_exercise.exercise_id,
+                              MasteryScore{current_exercise.chosen_score()}, now_unix_seconds());
     if (!scored) return kind_error(std::move(scored.error()));
   }
   if (batch.empty()) {

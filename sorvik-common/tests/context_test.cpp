@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-
-#include <unistd.h>
 
 #include "praxboard/builtin_course_data.h"
 
@@ -97,8 +96,8 @@ TEST_F(LibraryContextTest, OpeningFailuresLeaveTheContextAsItWas) {
   // A regular file is no library folder.
   fs::path file = root_ / "file";
   std::ofstream(file) << "x";
-  ASSERT_FALSE(library.load_builtin_library(file, praxboard_course_data(),
-                                            praxboard_course_data_key()));
+  ASSERT_FALSE(
+      library.load_builtin_library(file, praxboard_course_data(), praxboard_course_data_key()));
   EXPECT_FALSE(library.engine);
 }
 

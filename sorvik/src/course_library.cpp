@@ -163,7 +163,9 @@ UnitId id_or_empty(const Result<UnitId>& lookup) { return lookup.value_or(UnitId
 
 SharedUnitSet set_or_empty(std::optional<SharedUnitSet> set) {
   if (set && *set) return std::move(*set);
-  return std::make_shared<const UnitIdSet>();
+  // One shared empty set: never freed, so a reference into a temporary result stays valid.
+  static const SharedUnitSet* empty = new SharedUnitSet(std::make_shared<const UnitIdSet>());
+  return *empty;
 }
 
 bool blacklisted_or_false(const std::expected<bool, BlacklistError>& answer) {

@@ -616,7 +616,8 @@ Result<std::vector<Candidate>> Scheduler::get_course_candidates(
   std::vector<SearchEntry> stack;
   UnitIdSet visited;
   for (UnitId course : courses) {
-    for (UnitId lesson : *set_or_empty(graph->get_starting_lessons(course))) {
+    const SharedUnitSet starting = set_or_empty(graph->get_starting_lessons(course));
+    for (UnitId lesson : *starting) {
       stack.push_back({lesson, 0});
     }
     visited.insert(course);
