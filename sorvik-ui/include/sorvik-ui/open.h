@@ -18,8 +18,8 @@
 namespace sorvik_ui::open {
 
 struct OpenProps {
-  std::string title;
-  shell::Callback<sorvik::Result<void>(std::filesystem::path)> on_open;
+  std::string title{};
+  shell::Callback<sorvik::Result<void>(std::filesystem::path)> on_open{};
   friend bool operator==(const OpenProps&, const OpenProps&) = default;
 };
 
