@@ -170,7 +170,9 @@ describe("what a page sends", () => {
       ws.send("x".repeat(2 * 1024 * 1024));
       return new Promise((resolve) => { ws.onclose = (event) => resolve(event.code); });
     });
-    assert.equal(closeCode, 1009);  // "message too big" closes only that connection
+    // "Message too big" ends only that connection; while the page is still sending, the close
+    // frame may be lost to the reset and the page sees an abnormal close instead.
+    assert.ok([1006, 1009].includes(closeCode), `close code ${closeCode}`);
     await page.waitForFunction(() => document.querySelector("#count").textContent === "1");
     await page.click("#inc");
     await page.waitForFunction(() => document.querySelector("#count").textContent === "2");
