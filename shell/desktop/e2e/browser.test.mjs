@@ -111,7 +111,7 @@ describe("routes in the address", () => {
     withApp([], async (page, app) => {
       await page.click("#to-other");
       await page.waitForSelector("#title:text-is('Other')");
-      assert.equal(page.url(), app.origin + "/other/");
+      assert.equal(page.url(), app.origin + "/other");
       await page.goBack();
       await page.waitForSelector("#title:text-is('Home')");
       assert.equal(page.url(), app.origin + "/");
@@ -119,14 +119,14 @@ describe("routes in the address", () => {
       await page.waitForSelector("#title:text-is('Other')");
       await page.click("#to-home");
       await page.click("#go-other");  // a handler that changes the route
-      await page.waitForURL(app.origin + "/other/");
+      await page.waitForURL(app.origin + "/other");
       await page.goBack();
       await page.waitForSelector("#title:text-is('Home')");
     }));
 
   test("a page loaded at a route shows it; a reload stays there", () =>
     withApp([], async (page, app) => {
-      await page.goto(app.origin + "/other/");
+      await page.goto(app.origin + "/other");
       await page.waitForSelector("#title:text-is('Other')");
       await page.reload();
       await page.waitForSelector("#title:text-is('Other')");
@@ -136,19 +136,22 @@ describe("routes in the address", () => {
     withApp([], async (page, app) => {
       const before = await page.evaluate(() => history.length);
       await page.goto(app.origin + "/nowhere/");
-      await page.waitForSelector("#error-message:text-is('No page at /nowhere/')");
+      await page.waitForSelector("[data-shell-error] pre:text-is('Failed to parse route no page at /nowhere/')");
       await page.waitForURL(app.origin + "/");
       assert.equal(await page.evaluate(() => history.length), before + 1);  // the goto, no more
+      await page.click("text=Go back");
+      await page.waitForSelector("[data-shell-error]", { state: "detached" });
+      await page.waitForSelector("#title:text-is('Home')");
     }));
 
   test("a failing handler shows the error page and its way back", () =>
     withApp([], async (page) => {
       await page.click("#to-other");
       await page.click("#fail");
-      await page.waitForSelector("#error-message:text-is('Handler failed')");
-      assert.equal(await page.locator("#outlet").count(), 0);
-      await page.click("#error-back");
-      await page.waitForSelector("#title:text-is('Home')");
+      await page.waitForSelector("[data-shell-error] pre:text-is('Handler failed')");
+      await page.click("text=Go back");
+      await page.waitForSelector("[data-shell-error]", { state: "detached" });
+      assert.equal(await text(page, "#title"), "Other");
     }));
 });
 

@@ -1,9 +1,9 @@
 // Shared pieces of the shell's browser and window tests: the server-only runner as a child
 // process, and Debian's chromium through playwright-core with a fresh profile.
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, dirname, extname, join } from "node:path";
 import { chromium } from "playwright-core";
 
 export const TIMEOUT_MS = 20_000;
@@ -95,4 +95,17 @@ export async function openApp(browser, app, path = "") {
   await page.waitForSelector("html[data-shell-rendered]", { state: "attached" });
   page.errors = errors;
   return page;
+}
+
+// The served name of an asset of the test application: stem, "-", 16 hex digits of the 64-bit
+// FNV-1a hash of its content, extension.
+export function servedAssetName(relative) {
+  const content = readFileSync(join(dirname(requiredEnv("SHELL_TEST_APP")), "assets", relative));
+  let hash = 0xcbf29ce484222325n;
+  for (const byte of content) {
+    hash ^= BigInt(byte);
+    hash = (hash * 0x100000001b3n) & 0xffffffffffffffffn;
+  }
+  const ext = extname(relative);
+  return `${basename(relative, ext)}-${hash.toString(16).padStart(16, "0")}${ext}`;
 }

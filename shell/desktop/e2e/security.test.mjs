@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import http from "node:http";
 import net from "node:net";
 import { networkInterfaces } from "node:os";
-import { TIMEOUT_MS, openApp, openBrowser, startApp } from "./harness.mjs";
+import { TIMEOUT_MS, openApp, openBrowser, servedAssetName, startApp } from "./harness.mjs";
 
 let app;
 before(async () => {
@@ -80,7 +80,7 @@ describe("the token", () => {
     ["page without the cookie", () => ({ path: "/" })],
     ["page with a wrong token in the cookie",
      () => ({ path: "/", headers: { Cookie: `shell_token_${app.port}=${wrong}` } })],
-    ["asset without the cookie", () => ({ path: "/assets/test-0123abcd.css" })],
+    ["asset without the cookie", () => ({ path: `/assets/${servedAssetName("test.css")}` })],
     ["WebSocket without the cookie",
      () => ({ path: "/_shell/socket", headers: { ...upgrade, Origin: app.origin } })],
   ];
@@ -109,7 +109,8 @@ describe("Host and Origin", () => {
     ["the socket path without an upgrade", { path: "/_shell/socket" }, 400],
     ["another method", { path: "/", method: "POST" }, 405],
     ["an asset name that climbs out", { path: "/assets/..%2F..%2Fetc%2Fpasswd" }, 404],
-    ["an asset in a subfolder", { path: "/assets/x/../test-0123abcd.css" }, 404],
+    ["an asset by its file name", { path: "/assets/test.css" }, 404],
+    ["an asset path with a folder", { path: "/assets/x/../test.css" }, 404],
     ["a missing asset", { path: "/assets/none-1234.css" }, 404],
   ];
   for (const [name, req, status] of cases) {
@@ -121,8 +122,8 @@ describe("Host and Origin", () => {
   }
 
   test("accepted: the page, an asset and the WebSocket from the app's own origin", async () => {
-    assert.equal((await request({ path: "/other/", headers: cookie() })).status, 200);
-    const asset = await request({ path: "/assets/test-0123abcd.css", headers: cookie() });
+    assert.equal((await request({ path: "/other", headers: cookie() })).status, 200);
+    const asset = await request({ path: `/assets/${servedAssetName("test.css")}`, headers: cookie() });
     assert.equal(asset.status, 200);
     assert.equal(asset.headers["content-type"], "text/css; charset=utf-8");
     assert.match(asset.headers["cache-control"], /max-age=31536000/);
@@ -166,7 +167,8 @@ describe("what a page sends", () => {
         ws.send(junk);
       }
       ws.send(new Uint8Array([1, 2, 3]));  // binary frames are not messages
-      ws.send(JSON.stringify({ type: "event", id: "inc", data: {} }));  // still understood
+      const inc = document.querySelector("#inc").getAttribute("data-on-click");
+      ws.send(JSON.stringify({ type: "event", id: inc, data: {} }));  // still understood
       ws.send("x".repeat(2 * 1024 * 1024));
       return new Promise((resolve) => { ws.onclose = (event) => resolve(event.code); });
     });

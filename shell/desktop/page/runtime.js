@@ -119,9 +119,7 @@
   }
 
   function valueOf(el) {
-    if (el.type === "checkbox" || el.type === "radio") return el.checked;
-    if ("value" in el) return el.value;
-    return null;
+    return "value" in el && el.value != null ? String(el.value) : "";
   }
 
   document.addEventListener("click", (event) => {

@@ -1,11 +1,12 @@
 #include "shell/app_host.h"
 
+#include "shell/assets.h"
+
 #include <glib.h>
 #include <unistd.h>
 
 #include <deque>
 #include <mutex>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -70,7 +71,12 @@ class HostImpl final : public AppHost {
     flush();  // learns the first path before any page asks for it
 
     detail::ServerConfig config;
-    config.assets_dir = options.assets_dir;
+    const AssetCatalog& assets = AssetCatalog::beside_executable();  // read here, once
+    config.find_asset = [&assets](std::string_view served) -> std::optional<std::filesystem::path> {
+      const std::filesystem::path* file = assets.file(served);
+      if (!file) return std::nullopt;
+      return *file;
+    };
     config.page_html = page_html(options.title);
     config.max_message_bytes = options.max_message_bytes;
     for (const auto* script : {&detail::kIdiomorphScript, &detail::kRuntimeScript}) {
@@ -241,13 +247,6 @@ std::expected<std::unique_ptr<AppHost>, std::string> AppHost::start(
   auto host = std::make_unique<HostImpl>(std::move(session), context);
   if (auto started = host->start(options); !started) return std::unexpected(started.error());
   return host;
-}
-
-std::filesystem::path executable_assets_dir() {
-  std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::path("assets");
-  return exe.parent_path() / "assets";
 }
 
 }  // namespace shell

@@ -102,7 +102,6 @@ void run_desktop_app(const DesktopOptions& options, SessionFactory make_session)
   install_folder_picker(detail::make_native_folder_picker(GTK_WINDOW(window)));
 
   HostOptions host_options;
-  host_options.assets_dir = executable_assets_dir();
   host_options.title = options.title;
   auto host = AppHost::start(host_options, make_session());
   if (!host) fail("cannot start the page server: " + host.error());

@@ -418,10 +418,11 @@ void HttpSession::on_read(beast::error_code ec) {
   if (path.starts_with(kAssets)) {
     std::string_view name = path.substr(kAssets.size());
     if (!valid_asset_name(name)) return refuse(http::status::not_found, "not found", keep);
+    auto found = server_.config().find_asset ? server_.config().find_asset(name) : std::nullopt;
+    if (!found) return refuse(http::status::not_found, "not found", keep);
     http::file_body::value_type file;
     beast::error_code open_ec;
-    file.open((server_.config().assets_dir / std::string(name)).c_str(), beast::file_mode::scan,
-              open_ec);
+    file.open(found->c_str(), beast::file_mode::scan, open_ec);
     if (open_ec) return refuse(http::status::not_found, "not found", keep);
     http::response<http::file_body> res{std::piecewise_construct, std::make_tuple(std::move(file)),
                                         std::make_tuple(http::status::ok, req.version())};

@@ -1,6 +1,6 @@
 // LoopbackServer: the HTTP and WebSocket transport between the page and the host, on 127.0.0.1.
 //
-// It serves one page, in-memory resources, the files of an assets folder and a WebSocket, all
+// It serves one page, in-memory resources, asset files and a WebSocket, all
 // guarded by a random per-launch token (first given in the launch URL, then kept in an HttpOnly,
 // SameSite=Strict cookie), a Host check against the loopback address and port, and an Origin
 // check against the server's own origin. It knows nothing of sessions or of the message format.
@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shell::detail {
@@ -29,7 +31,8 @@ struct MemoryResource {
 };
 
 struct ServerConfig {
-  std::filesystem::path assets_dir;        // served under "/assets/"
+  // The file served as "/assets/<served name>", if any. Called on the I/O thread.
+  std::function<std::optional<std::filesystem::path>(std::string_view served_name)> find_asset;
   std::string page_html;                   // served for every other path (the routes)
   std::vector<MemoryResource> resources;   // served at their exact paths, cacheable
   std::size_t max_message_bytes = 1 << 20; // larger WebSocket messages close that connection

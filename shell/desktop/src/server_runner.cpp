@@ -14,7 +14,6 @@ namespace shell {
 int run_server_app(int argc, char** argv, SessionFactory make_session) {
   auto picker = std::make_shared<ScriptedFolderPicker>();
   HostOptions options;
-  options.assets_dir = executable_assets_dir();
   options.title = "shell test runner";
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -22,8 +21,6 @@ int run_server_app(int argc, char** argv, SessionFactory make_session) {
       picker->answers.emplace_back(std::filesystem::path(arg.substr(9)));
     } else if (arg == "--cancel") {
       picker->answers.emplace_back(std::nullopt);
-    } else if (arg.starts_with("--assets=")) {
-      options.assets_dir = arg.substr(9);
     } else {
       std::fprintf(stderr, "unknown argument: %s\n", argv[i]);
       return 2;

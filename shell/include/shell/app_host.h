@@ -7,8 +7,7 @@
 // to every connected page. A handler that runs a nested main loop (a modal dialog) does not see
 // other messages dispatched inside it: they wait until it returns.
 //
-//   auto host = shell::AppHost::start({.assets_dir = exe_dir / "assets", .title = "Praxboard"},
-//                                     std::move(session));
+//   auto host = shell::AppHost::start({.title = "Praxboard"}, std::move(session));
 //   if (!host) { ... host.error() ... }
 //   webkit_web_view_load_uri(view, (*host)->launch_url().c_str());
 //   g_main_loop_run(loop);
@@ -16,7 +15,6 @@
 
 #include <cstddef>
 #include <expected>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,8 +22,9 @@
 
 namespace shell {
 
+// Assets are those of the catalogue beside the executable (shell/assets.h), served under their
+// content-hashed names.
 struct HostOptions {
-  std::filesystem::path assets_dir;         // served as "/assets/<name>"
   std::string title;                        // the page's <title>
   std::size_t max_message_bytes = 1 << 20;  // a page message above this closes its connection
 };
@@ -43,8 +42,5 @@ class AppHost {
   // "http://127.0.0.1:<port>": the only origin the page may have.
   virtual std::string origin() const = 0;
 };
-
-// The folder beside the running executable that holds its served assets: "<exe dir>/assets".
-std::filesystem::path executable_assets_dir();
 
 }  // namespace shell

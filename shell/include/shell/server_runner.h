@@ -5,7 +5,6 @@
 // Command line of a runner executable:
 //   --folder=PATH   the scripted folder picker's next answer (repeatable, in order)
 //   --cancel        a cancelled pick as the next answer (repeatable)
-//   --assets=DIR    the assets folder (default: "assets" beside the executable)
 // The runner prints one line "shell-runner url=<launch URL> origin=<origin>" on the standard
 // output once it serves, then runs until its standard input closes or it gets SIGTERM/SIGINT.
 //
