@@ -65,6 +65,35 @@ TEST(BatchTest, LowCandidatesComeInCourseChunksOfThree) {
   EXPECT_EQ(handed_out(engine, "b::l::e1"), 40u);
 }
 
+TEST(BatchTest, ShuffleKeysSendWeakChunksTowardsTheEnd) {
+  auto chunk_of = [](std::initializer_list<float> scores) {
+    std::vector<Candidate> chunk;
+    for (float s : scores) {
+      Candidate c;
+      c.score = s;
+      chunk.push_back(c);
+    }
+    return chunk;
+  };
+  EXPECT_EQ(shuffle_key(std::vector<Candidate>{}), 0.0f);
+  const auto weak = chunk_of({0.0f, 2.0f, 1.0f});  // mean 1.0
+  const auto strong = chunk_of({1.0f, 1.5f});
+  float weak_min = 1.0f, weak_max = 0.0f, strong_min = 1.0f, strong_max = 0.0f;
+  for (int i = 0; i < 5000; ++i) {
+    const float w = shuffle_key(weak), s = shuffle_key(strong);
+    weak_min = std::min(weak_min, w);
+    weak_max = std::max(weak_max, w);
+    strong_min = std::min(strong_min, s);
+    strong_max = std::max(strong_max, s);
+  }
+  EXPECT_GE(weak_min, 0.2f);
+  EXPECT_LT(weak_max, 1.0f);
+  EXPECT_GE(strong_min, 0.0f);
+  EXPECT_LT(strong_max, 0.8f);
+  EXPECT_LT(weak_min, 0.21f);
+  EXPECT_GT(strong_max, 0.79f);
+}
+
 TEST(BatchTest, EmptyLibraryGivesAnEmptyBatch) {
   TempFolder root;
   auto engine = testing::open_engine(root.path(), LibraryBuilder().build());
@@ -168,6 +197,25 @@ TEST(ScoreExerciseTest, DeltasFollowTheEstimateBeforeEachAnswer) {
   // Answer counters: one failure-free pair so far, then one failure.
   grade(engine, "c::l::e0", 0, 1, t + 20);
   EXPECT_FLOAT_EQ(engine.scheduler().success_ratio(), 2.0f / 3.0f);
+}
+
+TEST(ScoreExerciseTest, PracticeStateStartsEmptyAtEveryOpening) {
+  TempFolder root;
+  auto library = [] {
+    return LibraryBuilder().course("c").lesson("c::l", "c").exercises("c::l", 2).build();
+  };
+  {
+    auto engine = testing::open_engine(root.path(), library());
+    ASSERT_TRUE(engine.get_exercise_batch(std::nullopt).has_value());
+    grade(engine, "c::l::e0", 0);
+    ASSERT_EQ(handed_out(engine, "c::l::e0"), 1u);
+  }
+  auto engine = testing::open_engine(root.path(), library());
+  EXPECT_EQ(handed_out(engine, "c::l::e0"), 0u);
+  EXPECT_EQ(engine.scheduler().success_ratio(), 1.0f);
+  EXPECT_TRUE(engine.scheduler().relearn_ids().empty());
+  // The history itself is kept on disk.
+  EXPECT_EQ(engine.get_unit_score(UnitId("c::l::e0")).value(), 1.0f);
 }
 
 TEST(ScoreExerciseTest, UnknownIdIsStillRecorded) {
