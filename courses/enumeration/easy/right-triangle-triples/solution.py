@@ -1,0 +1,19 @@
+from math import isqrt
+
+
+def right_triples(n):
+    count = 0
+    for a in range(1, n + 1):
+        for b in range(1, n + 1):
+            s = a * a + b * b
+            c = isqrt(s)
+            if c <= n and c * c == s:
+                count += 1
+    return count
+
+
+# --- tests ---
+assert right_triples(5) == 2
+assert right_triples(10) == 4
+assert right_triples(1) == 0
+assert right_triples(13) == 6
