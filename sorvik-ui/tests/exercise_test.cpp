@@ -172,6 +172,8 @@ TEST(Exercise, TheBodyIsTheViewOfTheKindOnScreen) {
   LibrarySignal library = library_showing(flashcard("<p>front side</p>"));
   ExerciseProps props = calls.props(library, true);
   props.literacy_description = "Read each example aloud.";
+  props.example_class = [](std::string) { return std::string("example-class"); };
+  props.answer_class = [](std::string) { return std::string("answer-class"); };
   shell::test::Headless h(shell::component(Exercise, props));
   EXPECT_TRUE(h.has("div.prose", "front side"));
 
@@ -179,6 +181,11 @@ TEST(Exercise, TheBodyIsTheViewOfTheKindOnScreen) {
   EXPECT_FALSE(h.has("div.prose", "front side"));
   EXPECT_TRUE(h.has("div.p-2", "Read each example aloud."));
   EXPECT_EQ(h.find_all("button", "Reveal example").size(), 2u);
+  show(library, literacy({example("<p>x</p>", "<p>y</p>")}));
+  h.click("button", "Reveal example");
+  h.click("button", "Reveal answer");
+  EXPECT_EQ(h.get("div", "x").classes(), "example-class");
+  EXPECT_EQ(h.get("div", "y").classes(), "answer-class max-w-5xl m-4 p-2");
 
   show(library, transcription("https://www.youtube.com/watch?v=abc"));
   EXPECT_TRUE(h.has("iframe#yt-iframe"));
