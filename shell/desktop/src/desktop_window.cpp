@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "native_folder_picker.h"
+#include "navigation_policy.h"
 #include "shell/app_host.h"
 #include "shell/desktop.h"
 #include "shell/folder_picker.h"
@@ -17,16 +18,6 @@ namespace {
 struct WindowState {
   std::string origin;  // "http://127.0.0.1:<port>"
 };
-
-bool has_app_origin(std::string_view uri, std::string_view origin) {
-  if (!uri.starts_with(origin)) return false;
-  std::string_view rest = uri.substr(origin.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
-}
-
-bool is_web_link(std::string_view uri) {
-  return uri.starts_with("http://") || uri.starts_with("https://");
-}
 
 void open_outside(GtkWidget* view, const char* uri) {
   GError* error = nullptr;
@@ -50,22 +41,21 @@ gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
       WebKitNavigationAction* action =
           webkit_navigation_policy_decision_get_navigation_action(navigation);
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      std::string_view target = uri ? uri : "";
-      bool new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
-      bool clicked = webkit_navigation_action_get_navigation_type(action) ==
-                     WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
-      if (!new_window && has_app_origin(target, state->origin)) {
-        webkit_policy_decision_use(decision);
-        return TRUE;
-      }
-      if (new_window || clicked) {
-        webkit_policy_decision_ignore(decision);
-        if (is_web_link(target) && !has_app_origin(target, state->origin)) {
+      const bool new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+      const bool clicked = webkit_navigation_action_get_navigation_type(action) ==
+                           WEBKIT_NAVIGATION_TYPE_LINK_CLICKED;
+      switch (detail::judge_navigation(uri ? uri : "", state->origin, new_window, clicked)) {
+        case detail::Navigation::Allow:
+          webkit_policy_decision_use(decision);
+          break;
+        case detail::Navigation::OpenOutside:
+          webkit_policy_decision_ignore(decision);
           open_outside(GTK_WIDGET(view), uri);
-        }
-        return TRUE;
+          break;
+        case detail::Navigation::Refuse:
+          webkit_policy_decision_ignore(decision);
+          break;
       }
-      webkit_policy_decision_use(decision);  // checked again on its response below
       return TRUE;
     }
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
@@ -73,7 +63,7 @@ gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
       if (webkit_response_policy_decision_is_main_frame_main_resource(response)) {
         const char* uri =
             webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
-        if (!has_app_origin(uri ? uri : "", state->origin)) {
+        if (detail::judge_main_response(uri ? uri : "", state->origin) != detail::Navigation::Allow) {
           webkit_policy_decision_ignore(decision);
           return TRUE;
         }

@@ -1,0 +1,106 @@
+// The desktop window under Xvfb: it opens with its title, the page renders in the web view with
+// its served style sheet, the web view keeps its data in the given folder, and a screenshot of
+// the screen shows it.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFile, spawn } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { promisify } from "node:util";
+import { TIMEOUT_MS, requiredEnv } from "./harness.mjs";
+
+const run = promisify(execFile);
+const TITLE = "Shell Window Test";
+// The test style sheet paints the body in this colour.
+const BODY_COLOUR = "rgb(30,144,255)";
+
+let xvfb;
+let display;
+let windowProcess;
+let windowExit;
+const scratch = mkdtempSync(join(tmpdir(), "shell-window-"));
+
+async function waitFor(what, check, timeoutMs = 4 * TIMEOUT_MS) {
+  const deadline = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < deadline) {
+    last = await check();
+    if (last) return last;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  throw new Error(`${what}: not within ${timeoutMs} ms`);
+}
+
+const env = () => ({ ...process.env, DISPLAY: display });
+
+before(async () => {
+  // -displayfd: the server picks a free display and writes its number to fd 3.
+  xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x900x24", "-nolisten", "tcp"], {
+    stdio: ["ignore", "ignore", "pipe", "pipe"],
+  });
+  display = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error("Xvfb did not start")), TIMEOUT_MS);
+    xvfb.stdio[3].on("data", (chunk) => {
+      clearTimeout(timer);
+      resolve(":" + String(chunk).trim());
+    });
+    xvfb.once("exit", (code) => reject(new Error(`Xvfb ended with ${code}`)));
+  });
+  windowProcess = spawn(requiredEnv("SHELL_TEST_WINDOW"), [join(scratch, "data")], {
+    env: env(),
+    stdio: ["ignore", "inherit", "inherit"],
+  });
+  windowExit = new Promise((resolve) => windowProcess.once("exit", (code, signal) => resolve({ code, signal })));
+});
+
+after(async () => {
+  if (windowProcess && windowProcess.exitCode === null) {
+    windowProcess.kill("SIGTERM");
+    const timer = setTimeout(() => windowProcess.kill("SIGKILL"), TIMEOUT_MS);
+    await windowExit;
+    clearTimeout(timer);
+  }
+  xvfb?.kill("SIGTERM");
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// The id of the top-level window named TITLE, once it is mapped.
+async function findWindow() {
+  const { stdout } = await run("xwininfo", ["-root", "-tree"], { env: env() });
+  const line = stdout.split("\n").find((l) => l.includes(`"${TITLE}"`));
+  return line ? line.trim().split(/\s+/)[0] : null;
+}
+
+// The share of screen pixels within a small distance of `colour`.
+async function screenShare(colour, file) {
+  await run("import", ["-window", "root", file], { env: env() });
+  const { stdout } = await run("convert", [
+    file, "-alpha", "off", "-fuzz", "3%", "-fill", "white", "-opaque", colour,
+    "-fill", "black", "+opaque", "white", "-format", "%[fx:mean]", "info:",
+  ]);
+  return Number(stdout);
+}
+
+test("the window opens with its title and shows the rendered page", async () => {
+  const id = await waitFor("the window", findWindow);
+  const { stdout: name } = await run("xprop", ["-id", id, "_NET_WM_NAME", "WM_NAME"], { env: env() });
+  assert.match(name, new RegExp(`_NET_WM_NAME\\(UTF8_STRING\\) = "${TITLE}"`));
+  assert.match(name, new RegExp(`WM_NAME\\(\\w+\\) = "${TITLE}"`));
+
+  // The body colour comes from the asset style sheet that the page's head links to: seeing it
+  // means the page was served, its runtime connected, rendered and applied the head.
+  const shot = join(scratch, "window.png");
+  const share = await waitFor("the page's colour on the screen", async () => {
+    const s = await screenShare(BODY_COLOUR, shot);
+    return s > 0.3 ? s : null;
+  });
+  assert.ok(share > 0.3, `share ${share}`);
+  assert.equal(windowProcess.exitCode, null);
+});
+
+test("the web view keeps its data in the folder it was given", async () => {
+  // The web view's cache of the page's resources lives under the data folder's "cache".
+  await waitFor("the web view's cache in its folder", () =>
+    existsSync(join(scratch, "data", "cache", "WebKitCache")));
+});
