@@ -1,0 +1,15 @@
+def one_trade_profit(prices):
+    low = prices[0]
+    best = 0
+    for p in prices[1:]:
+        best = max(best, p - low)
+        low = min(low, p)
+    return best
+
+
+# --- tests ---
+assert one_trade_profit([7, 1, 5, 3, 6, 4]) == 5
+assert one_trade_profit([7, 6, 4, 3, 1]) == 0
+assert one_trade_profit([3]) == 0
+assert one_trade_profit([5, 9, 1]) == 4
+assert one_trade_profit([2, 2, 2]) == 0
