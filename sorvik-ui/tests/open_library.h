@@ -20,29 +20,29 @@
 
 namespace sorvik_ui::testing {
 
-struct LessonSpec {
+struct FixtureLesson {
   std::string id;
   int exercises = 1;  // named <lesson>::e0, <lesson>::e1, ...
   std::optional<std::string> instructions = std::nullopt;
 };
 
-struct CourseSpec {
+struct FixtureCourse {
   std::string id;
-  std::vector<LessonSpec> lessons;
+  std::vector<FixtureLesson> lessons;
   std::optional<std::string> instructions = std::nullopt;
 };
 
 // Flashcard exercises whose front is their id. Removed with its folder at the end of the test.
 class OpenLibrary {
  public:
-  explicit OpenLibrary(const std::vector<CourseSpec>& courses) {
+  explicit OpenLibrary(const std::vector<FixtureCourse>& courses) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "praxboard-ui-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     root_ = pattern;
 
     sorvik::SerializedCourseLibrary library;
-    for (const CourseSpec& course : courses) {
+    for (const FixtureCourse& course : courses) {
       sorvik::UnitId c(course.id);
       EXPECT_TRUE(library.graph.add_course(c).has_value());
       EXPECT_TRUE(library.graph.add_dependencies(c, sorvik::UnitType::Course, {}).has_value());
@@ -51,7 +51,7 @@ class OpenLibrary {
       cm.name = course.id;
       if (course.instructions) cm.instructions = sorvik::TextAssetInline{*course.instructions};
       library.course_manifests.emplace(c, std::move(cm));
-      for (const LessonSpec& lesson : course.lessons) {
+      for (const FixtureLesson& lesson : course.lessons) {
         sorvik::UnitId l(lesson.id);
         EXPECT_TRUE(library.graph.add_lesson(l, c).has_value());
         EXPECT_TRUE(library.graph.add_dependencies(l, sorvik::UnitType::Lesson, {}).has_value());
