@@ -4,6 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "components/navbar.h"
+#include "shell/component.h"
+#include "views/help.h"
+#include "views/home.h"
+#include "views/practice.h"
+#include "views/scores.h"
+#include "views/settings.h"
+
 namespace praxboard {
 
 namespace {
@@ -149,5 +157,23 @@ std::expected<Route, RouteParseError> Route::from_str(std::string_view text) {
 }
 
 std::string Route::path() const { return kRoutes[kind].path; }
+
+shell::Node Route::render(int level) const {
+  if (level == 0) return shell::component(components::Navbar);
+  if (level != 1) return shell::Node();
+  switch (kind) {
+    case Home:
+      return shell::component(views::Home);
+    case Practice:
+      return shell::component(views::Practice);
+    case Scores:
+      return shell::component(views::Scores);
+    case Settings:
+      return shell::component(views::Settings);
+    case Help:
+      return shell::component(views::Help);
+  }
+  return shell::Node();
+}
 
 }  // namespace praxboard
