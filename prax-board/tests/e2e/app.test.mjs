@@ -1,0 +1,247 @@
+// The application in headless Chromium, served by the windowless runner on the real built-in
+// library: each user journey once, from the first start to grading, mastering, filtering,
+// scores, settings, errors and routes.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { openApp, openBrowser, startApp } from "../../../shell/desktop/e2e/harness.mjs";
+
+let browser;
+const scratch = mkdtempSync(join(tmpdir(), "praxboard-e2e-"));
+let folderCount = 0;
+
+before(async () => {
+  browser = await openBrowser();
+});
+after(async () => {
+  await browser?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+function newFolder() {
+  const folder = join(scratch, `library-${folderCount++}`);
+  mkdirSync(folder);
+  return folder;
+}
+
+// A fresh application whose scripted folder picker answers with `folders`, in order.
+async function withApp(folders, body, { path = "", allowErrors = false } = {}) {
+  const app = await startApp(folders.map((f) => `--folder=${f}`));
+  try {
+    const page = await openApp(browser, app, path);
+    await body(page, app);
+    if (!allowErrors) assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    const status = await app.stop();
+    assert.equal(status.code, 0);
+  }
+}
+
+const sql = (db, query) => execFileSync("sqlite3", [db, query], { encoding: "utf8" }).trim();
+const navTexts = (page) => page.locator("div.mt-5.ml-10 a").allTextContents();
+const title = (page) => page.locator("div.text-2xl.mt-4 i").textContent();
+
+async function openLibrary(page) {
+  await page.click("a:text-is('Practice')");
+  await page.click("button:text-is('Select folder')");
+  await page.waitForSelector("button:text-is('Next exercise')");
+}
+
+// Skips until the exercise on screen is a flashcard.
+async function untilFlashcard(page) {
+  for (let i = 0; i < 200; i++) {
+    if (await page.locator("button:text-is('Reveal back')").count()) return;
+    const before = await title(page);
+    await page.click("button:text-is('Skip exercise')");
+    await page.waitForFunction((t) => document.querySelector("div.text-2xl.mt-4 i")?.textContent !== t, before);
+  }
+  throw new Error("no flashcard within 200 exercises");
+}
+
+async function navigate(page, label) {
+  await page.click(`div.mt-5.ml-10 a:text-is('${label}')`);
+}
+
+describe("first start and opening a library", () => {
+  test("home, the bar without a library, and the welcome panel", () =>
+    withApp([], async (page) => {
+      assert.equal(await page.locator("div.text-5xl").textContent(), "Praxboard");
+      assert.equal(await page.locator("div.text-2xl").first().textContent(),
+                   "Get so good they think you are cheating");
+      assert.deepEqual(await navTexts(page), ["Home", "Practice", "Help"]);
+      await navigate(page, "Practice");
+      await page.waitForSelector("i:text-is('Welcome to Praxboard!')");
+      assert.equal(new URL(page.url()).pathname, "/practice");
+    }));
+
+  test("choosing a folder shows an exercise and prepares the folder", async () => {
+    const folder = newFolder();
+    await withApp([folder], async (page) => {
+      await openLibrary(page);
+      assert.match(await title(page), /^LeetCode - /);
+      assert.deepEqual(await navTexts(page), ["Home", "Practice", "Scores", "Settings", "Help"]);
+    });
+    const sorvik = join(folder, ".sorvik");
+    for (const db of ["practice_stats.db", "practice_deltas.db", "practice_rewards.db",
+                      "blacklist.db", "review_list.db"])
+      assert.ok(statSync(join(sorvik, db)).isFile(), db);
+    assert.ok(statSync(join(sorvik, "user_preferences.json")).isFile());
+    for (const dir of ["filters", "study_sessions"]) assert.ok(statSync(join(sorvik, dir)).isDirectory(), dir);
+    assert.ok(!existsSync(join(sorvik, "prax_board.json")));
+  });
+});
+
+describe("practice", () => {
+  test("a flashcard graded 3 then 5 records one trial of 5; skipping records nothing", async () => {
+    const folder = newFolder();
+    const db = join(folder, ".sorvik", "practice_stats.db");
+    await withApp([folder], async (page) => {
+      await openLibrary(page);
+      await untilFlashcard(page);
+      assert.equal(sql(db, "SELECT COUNT(*) FROM practice_stats"), "0");
+      await page.click("button:text-is('Reveal back')");
+      await page.click("button:text-is('3')");
+      await page.waitForSelector("button.ring-2:text-is('3')");
+      await page.click("button:text-is('5')");
+      await page.waitForSelector("button.ring-2:text-is('5')");
+      const graded = await title(page);
+      await page.click("button:text-is('Next exercise')");
+      await page.waitForFunction((t) => document.querySelector("div.text-2xl.mt-4 i")?.textContent !== t, graded);
+      assert.equal(sql(db, "SELECT COUNT(*) || ' ' || MAX(score) FROM practice_stats"), "1 5.0");
+
+      const skipped = await title(page);
+      await page.click("button:text-is('Skip exercise')");
+      await page.waitForFunction((t) => document.querySelector("div.text-2xl.mt-4 i")?.textContent !== t, skipped);
+      assert.equal(sql(db, "SELECT COUNT(*) FROM practice_stats"), "1");
+    });
+  });
+
+  test("mastered units appear in Settings by display name and Remove takes one out", () =>
+    withApp([newFolder()], async (page) => {
+      await openLibrary(page);
+      for (const action of ["Master exercise", "Master lesson", "Master course"]) {
+        const before = await title(page);
+        await page.click(`button:text-is('${action}')`);
+        await page.waitForFunction((t) => document.querySelector("div.text-2xl.mt-4 i")?.textContent !== t, before);
+      }
+      await navigate(page, "Settings");
+      const removes = page.locator("button:text-is('Remove')");
+      await page.waitForFunction(() => document.querySelectorAll("button").length > 0);
+      assert.equal(await removes.count(), 3);
+      const listed = await page.locator("body").textContent();
+      assert.match(listed, /LeetCode - /);
+      assert.match(listed, /Leetcode - /);
+      await removes.first().click();
+      await page.waitForFunction(() => [...document.querySelectorAll("button")].filter((b) => b.textContent === "Remove").length === 2);
+    }));
+
+  test("the filter dialog applies graph and easy, reopens with them and keeps them on cancel", () =>
+    withApp([newFolder()], async (page) => {
+      await openLibrary(page);
+      const row = (text) => page.locator("label").filter({ hasText: new RegExp(`^${text}$`) }).locator("input");
+      await page.click("button:text-is('Filter')");
+      await row("graph").check();
+      await row("easy").check();
+      await page.click("button:text-is('Apply')");
+      await page.waitForSelector("h2", { state: "detached" });
+      assert.match(await title(page), /^LeetCode - graph - /);
+
+      await page.click("button:text-is('Filter')");
+      assert.ok(await row("graph").isChecked());
+      assert.ok(await row("easy").isChecked());
+      assert.equal(await page.locator("label input:checked").count(), 2);
+      await row("tree").check();
+      await page.click("button:text-is('Cancel')");
+      await page.click("button:text-is('Filter')");
+      assert.ok(!(await row("tree").isChecked()));
+      assert.equal(await page.locator("label input:checked").count(), 2);
+      await page.click("button:text-is('Cancel')");
+
+      // The exercises after it come from the same filter.
+      for (let i = 0; i < 3; i++) {
+        await page.click("button:text-is('Skip exercise')");
+        await page.waitForSelector("button:text-is('Next exercise')");
+        assert.match(await title(page), /^LeetCode - graph - /);
+      }
+    }));
+});
+
+describe("scores and settings", () => {
+  test("the legend, then the LeetCode courses whose labels follow the grades", () =>
+    withApp([newFolder()], async (page) => {
+      await openLibrary(page);
+      await untilFlashcard(page);
+      await page.click("button:text-is('5')");
+      await page.click("button:text-is('Next exercise')");
+      await navigate(page, "Scores");
+      await page.waitForSelector("text=Leetcode Courses");
+      const text = await page.locator("body").textContent();
+      assert.ok(text.indexOf("Legend") < text.indexOf("Leetcode Courses"));
+      await page.click("button:text-is('+')");
+      await page.waitForSelector("text=Leetcode - array");
+      const body = await page.locator("body").textContent();
+      assert.ok(body.includes("🟢") || body.includes("🔵"), "a graded course has a good label");
+      assert.ok(body.includes("⭐"), "courses without trials are not started");
+    }));
+
+  test("the score-label checkbox is saved and survives reopening the folder", async () => {
+    const folder = newFolder();
+    await withApp([folder], async (page) => {
+      await openLibrary(page);
+      await navigate(page, "Settings");
+      await page.locator("input[type=checkbox]").check();
+      await page.waitForFunction(() => document.querySelector("input[type=checkbox]").hasAttribute("checked"));
+    });
+    assert.equal(readFileSync(join(folder, ".sorvik", "prax_board.json"), "utf8"),
+                 '{"show_score_labels":true}');
+    await withApp([folder], async (page) => {
+      await openLibrary(page);
+      await navigate(page, "Settings");
+      assert.ok(await page.locator("input[type=checkbox]").isChecked());
+    });
+  });
+});
+
+describe("errors and routes", () => {
+  test("folders that cannot be opened show the error page with the message", async () => {
+    const file = join(scratch, "a-regular-file");
+    writeFileSync(file, "not a folder");
+    const sorvikFile = newFolder();
+    writeFileSync(join(sorvikFile, ".sorvik"), "not a folder");
+    const corrupt = newFolder();
+    mkdirSync(join(corrupt, ".sorvik"));
+    writeFileSync(join(corrupt, ".sorvik", "practice_stats.db"), "this is not a database".repeat(100));
+    for (const folder of [file, sorvikFile, corrupt]) {
+      await withApp([folder], async (page) => {
+        await navigate(page, "Practice");
+        await page.click("button:text-is('Select folder')");
+        await page.waitForSelector("button:text-is('Go back')");
+        const shown = await page.locator("body").textContent();
+        assert.ok(shown.trim().length > "Go back".length, shown);
+        await page.click("button:text-is('Go back')");
+        await page.waitForSelector("i:text-is('Welcome to Praxboard!')");
+      }, { allowErrors: true });
+    }
+  });
+
+  test("/practice/ works and /Practice falls back to Home through the error page", async () => {
+    await withApp([], async (page) => {
+      await page.waitForSelector("i:text-is('Welcome to Praxboard!')");
+    }, { path: "/practice/" });
+    await withApp([], async (page) => {
+      await page.waitForSelector("text=Failed to parse route");
+      await page.click("button:text-is('Go back')");
+      await page.waitForSelector("div.text-5xl:text-is('Praxboard')");
+    }, { path: "/Practice" });
+  });
+
+  test("help shows the version", () =>
+    withApp([], async (page) => {
+      await navigate(page, "Help");
+      await page.waitForSelector("p:text-is('Praxboard current version is 1.0.1.')");
+    }));
+});
