@@ -143,9 +143,15 @@ describe("practice", () => {
     withApp([newFolder()], async (page) => {
       await openLibrary(page);
       const row = (text) => page.locator("label").filter({ hasText: new RegExp(`^${text}$`) }).locator("input");
+      // Ticks a row and waits for the markup that follows, so the next click hits the new one.
+      const tick = async (text) => {
+        await row(text).check();
+        await page.waitForFunction((t) => [...document.querySelectorAll("label")]
+          .some((l) => l.textContent === t && l.querySelector("input").hasAttribute("checked")), text);
+      };
       await page.click("button:text-is('Filter')");
-      await row("graph").check();
-      await row("easy").check();
+      await tick("graph");
+      await tick("easy");
       await page.click("button:text-is('Apply')");
       await page.waitForSelector("h2", { state: "detached" });
       assert.match(await title(page), /^LeetCode - graph - /);
@@ -154,8 +160,9 @@ describe("practice", () => {
       assert.ok(await row("graph").isChecked());
       assert.ok(await row("easy").isChecked());
       assert.equal(await page.locator("label input:checked").count(), 2);
-      await row("tree").check();
+      await tick("tree");
       await page.click("button:text-is('Cancel')");
+      await page.waitForSelector("h2", { state: "detached" });
       await page.click("button:text-is('Filter')");
       assert.ok(!(await row("tree").isChecked()));
       assert.equal(await page.locator("label input:checked").count(), 2);
@@ -176,7 +183,10 @@ describe("scores and settings", () => {
       await openLibrary(page);
       await untilFlashcard(page);
       await page.click("button:text-is('5')");
+      await page.waitForSelector("button.ring-2:text-is('5')");
+      const graded = await title(page);
       await page.click("button:text-is('Next exercise')");
+      await page.waitForFunction((t) => document.querySelector("div.text-2xl.mt-4 i")?.textContent !== t, graded);
       await navigate(page, "Scores");
       await page.waitForSelector("text=Leetcode Courses");
       const text = await page.locator("body").textContent();
