@@ -271,7 +271,12 @@ class ServerImpl final : public LoopbackServer {
   void accept() {
     acceptor_.async_accept(asio::make_strand(ioc_), [this](beast::error_code ec, tcp::socket s) {
       if (ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
-      if (!ec) std::make_shared<HttpSession>(*this, std::move(s))->run();
+      if (!ec) {
+        // Small messages both ways: waiting for delayed acknowledgements would cost ~40 ms each.
+        beast::error_code ignored;
+        s.set_option(tcp::no_delay(true), ignored);
+        std::make_shared<HttpSession>(*this, std::move(s))->run();
+      }
       accept();
     });
   }
