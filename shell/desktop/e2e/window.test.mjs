@@ -1,6 +1,6 @@
 // The desktop window under Xvfb: it opens with its title, the page renders in the web view with
-// its served style sheet, the web view keeps its data in the given folder, and a screenshot of
-// the screen shows it.
+// its served style sheet (a screenshot of the screen shows it), the web view keeps its data in
+// the given folder, and closing the window ends the process.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
@@ -103,4 +103,13 @@ test("the web view keeps its data in the folder it was given", async () => {
   // The web view's cache of the page's resources lives under the data folder's "cache".
   await waitFor("the web view's cache in its folder", () =>
     existsSync(join(scratch, "data", "cache", "WebKitCache")));
+});
+
+test("closing the window ends the process with status 0", async () => {
+  const id = await waitFor("the window", findWindow);
+  await run(requiredEnv("SHELL_TEST_XCLOSE"), [id], { env: env() });
+  const timer = setTimeout(() => windowProcess.kill("SIGKILL"), 4 * TIMEOUT_MS);
+  const status = await windowExit;
+  clearTimeout(timer);
+  assert.deepEqual(status, { code: 0, signal: null });
 });
