@@ -1,6 +1,7 @@
 // The desktop window under Xvfb: it opens with its title, the page renders in the web view with
 // its served style sheet (a screenshot of the screen shows it), the web view keeps its data in
-// the given folder, and closing the window ends the process.
+// the given folder, the native folder picker opens and cancels, and closing the window ends the
+// process.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
@@ -105,9 +106,45 @@ test("the web view keeps its data in the folder it was given", async () => {
     existsSync(join(scratch, "data", "cache", "WebKitCache")));
 });
 
+// The window's position on the screen.
+async function windowOrigin(id) {
+  const { stdout } = await run("xwininfo", ["-id", id], { env: env() });
+  const x = Number(stdout.match(/Absolute upper-left X:\s+(-?\d+)/)[1]);
+  const y = Number(stdout.match(/Absolute upper-left Y:\s+(-?\d+)/)[1]);
+  return { x, y };
+}
+
+// Ids of the mapped top-level windows.
+async function topLevels() {
+  const { stdout } = await run("xwininfo", ["-root", "-children"], { env: env() });
+  const ids = [];
+  for (const line of stdout.split("\n")) {
+    const match = line.match(/^\s+(0x[0-9a-f]+) /);
+    if (!match) continue;
+    const { stdout: info } = await run("xwininfo", ["-id", match[1]], { env: env() });
+    if (/Map State: IsViewable/.test(info)) ids.push(match[1]);
+  }
+  return ids;
+}
+
+test("the folder picker opens as a dialog, and closing it is a cancel", async () => {
+  const id = await waitFor("the window", findWindow);
+  const before = new Set(await topLevels());
+  const origin = await windowOrigin(id);
+  // The test page's "Pick" button: fixed at (600, 400), 200 by 100 pixels.
+  await run(requiredEnv("SHELL_TEST_XCTL"), ["click", String(origin.x + 700), String(origin.y + 450)], { env: env() });
+  const dialog = await waitFor("the folder dialog", async () =>
+    (await topLevels()).find((w) => !before.has(w)));
+  await run(requiredEnv("SHELL_TEST_XCTL"), ["close", dialog], { env: env() });
+  // The page shows a cancelled pick by painting its body green.
+  const shot = join(scratch, "cancelled.png");
+  await waitFor("the cancelled pick on the screen", async () =>
+    (await screenShare("rgb(0,160,0)", shot)) > 0.3);
+});
+
 test("closing the window ends the process with status 0", async () => {
   const id = await waitFor("the window", findWindow);
-  await run(requiredEnv("SHELL_TEST_XCLOSE"), [id], { env: env() });
+  await run(requiredEnv("SHELL_TEST_XCTL"), ["close", id], { env: env() });
   const timer = setTimeout(() => windowProcess.kill("SIGKILL"), 4 * TIMEOUT_MS);
   const status = await windowExit;
   clearTimeout(timer);

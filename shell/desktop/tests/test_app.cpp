@@ -126,7 +126,9 @@ Node Tools() {
             run_nested_loop();
             note(state, "slow-end");
           })("Slow"),
-          button().attr("id", "pick").on_click([state] {
+          // At a fixed place, so that the window test can click it.
+          button().attr("id", "pick").style("position: fixed; left: 600px; top: 400px; "
+                                            "width: 200px; height: 100px;").on_click([state] {
             note(state, "pick");
             auto folder = pick_folder();
             state.picked.set(folder ? "picked " + folder->string() : "cancelled");
@@ -202,6 +204,8 @@ Node TestApp() {
       head_link("stylesheet", asset("test.css")),
       head_style("#count { font-weight: 700; }"),
       when(state.extra_style.get(), head_style("#count { color: rgb(1, 2, 3); }")),
+      // Seen on the screen by the window test.
+      when(state.picked.get() == "cancelled", head_style("body { background: rgb(0, 160, 0); }")),
       router<Route>(),
   });
 }
