@@ -7,8 +7,8 @@ def best_single_trade(price):
 
 
 # --- tests ---
-assert best_single_trade([7, 1, 5, 3, 6, 4]) == 5
-assert best_single_trade([7, 6, 4, 3, 1]) == 0
+assert best_single_trade([8, 3, 6, 2, 7, 5]) == 5
+assert best_single_trade([9, 6, 5, 2, 1]) == 0
 assert best_single_trade([]) == 0
 assert best_single_trade([5]) == 0
 assert best_single_trade([3, 3, 3]) == 0

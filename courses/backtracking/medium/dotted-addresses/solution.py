@@ -22,7 +22,7 @@ def dotted_addresses(digits):
 
 
 # --- tests ---
-assert sorted(dotted_addresses("25525511135")) == ["255.255.11.135", "255.255.111.35"]
+assert sorted(dotted_addresses("2502502011")) == ["250.250.20.11", "250.250.201.1"]
 assert dotted_addresses("0000") == ["0.0.0.0"]
 assert dotted_addresses("") == []
 assert dotted_addresses("1111111111111") == []
