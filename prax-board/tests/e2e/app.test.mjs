@@ -130,7 +130,7 @@ describe("practice", () => {
       }
       await navigate(page, "Settings");
       const removes = page.locator("button:text-is('Remove')");
-      await page.waitForFunction(() => document.querySelectorAll("button").length > 0);
+      await page.waitForSelector("text=Mastered courses and lessons");
       assert.equal(await removes.count(), 3);
       const listed = await page.locator("body").textContent();
       assert.match(listed, /LeetCode - /);

@@ -41,6 +41,9 @@ before(async () => {
     });
     xvfb.once("exit", (code) => reject(new Error(`Xvfb ended with ${code}`)));
   });
+  // The display answers before anything is started on it.
+  await waitFor("the display", () =>
+    run("xwininfo", ["-root"], { env: { ...process.env, DISPLAY: display } }).then(() => true, () => false));
 });
 
 after(() => {
