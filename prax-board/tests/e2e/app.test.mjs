@@ -104,6 +104,7 @@ describe("practice", () => {
       await untilFlashcard(page);
       assert.equal(sql(db, "SELECT COUNT(*) FROM practice_stats"), "0");
       await page.click("button:text-is('Reveal back')");
+      await page.waitForSelector("button:text-is('Reveal back')", { state: "detached" });
       await page.click("button:text-is('3')");
       await page.waitForSelector("button.ring-2:text-is('3')");
       await page.click("button:text-is('5')");
