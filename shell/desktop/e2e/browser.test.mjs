@@ -46,6 +46,8 @@ describe("events and morphing", () => {
       assert.equal(await page.evaluate(() => document.activeElement.id), "draft");
       assert.equal(await page.inputValue("#draft"), "alpha");
       await page.click("#add");
+      // Handlers are named by the markup they came with: act on the markup after the add.
+      await page.waitForFunction(() => document.querySelectorAll("#items li").length === 1);
       await page.fill("#draft", "beta");
       await page.click("#add");
       await page.waitForFunction(() => document.querySelectorAll("#items li").length === 2);

@@ -48,15 +48,14 @@ std::string page_html(std::string_view title) {
 }
 
 // Thread rules: `inbox_`, `wake_` and `launch_path_` are shared with the server's thread under
-// `mutex_`; everything else is touched on the main context only.
+// `mutex_` (until the server has stopped); everything else belongs to the main context.
 class HostImpl final : public AppHost {
  public:
   HostImpl(std::unique_ptr<AppSession> session, GMainContext* context)
       : session_(std::move(session)), context_(context) {}
 
   ~HostImpl() override {
-    if (server_) server_->stop();
-    std::lock_guard lock(mutex_);
+    if (server_) server_->stop();  // no post() after this
     for (GSource* source : {wake_, flush_}) {
       if (source) {
         g_source_destroy(source);
@@ -149,6 +148,7 @@ class HostImpl final : public AppHost {
       busy_ = false;
     }
     if (dirty_) flush();
+    if (dirty_) schedule_flush();  // changed again while it rendered: once more, from the loop
   }
 
   void handle(const Inbound& item) {
@@ -177,6 +177,7 @@ class HostImpl final : public AppHost {
     }
   }
 
+  // Coalesced: one idle source at a time. While a message is handled, its end flushes instead.
   void schedule_flush() {
     dirty_ = true;
     if (busy_ || flush_) return;
@@ -185,11 +186,8 @@ class HostImpl final : public AppHost {
         flush_,
         [](gpointer self) -> gboolean {
           auto* host = static_cast<HostImpl*>(self);
-          {
-            std::lock_guard lock(host->mutex_);
-            g_source_unref(host->flush_);
-            host->flush_ = nullptr;
-          }
+          g_source_unref(host->flush_);
+          host->flush_ = nullptr;
           host->pump();
           return G_SOURCE_REMOVE;
         },
