@@ -33,6 +33,7 @@ describe("events and morphing", () => {
     withApp([], async (page) => {
       assert.equal(await text(page, "#count"), "0");
       await page.click("#inc");
+      await page.waitForFunction(() => document.querySelector("#count").textContent === "1");
       await page.click("#inc");
       await page.waitForFunction(() => document.querySelector("#count").textContent === "2");
       assert.equal(await page.title(), "shell test runner");
