@@ -82,14 +82,18 @@ TEST(Markup, HandlersGetIdsThatThePageSendsBackWithTheEventValue) {
   EXPECT_EQ(clicks, 1);
 }
 
+// At namespace scope: g++ 12 does not instantiate Signal's friend operator== for the defaulted
+// comparison of a local class in optimised builds.
+struct StaleClickProps {
+  Signal<int> n;
+  int* stale;
+  bool operator==(const StaleClickProps&) const = default;
+};
+
 TEST(Markup, HandlerIdsOfAReplacedRenderNoLongerFire) {
   Signal<int> n{0};
   int stale_clicks = 0;
-  struct Props {
-    Signal<int> n;
-    int* stale;
-    bool operator==(const Props&) const = default;
-  };
+  using Props = StaleClickProps;
   auto counter = +[](const Props& p) -> Node {
     const int now = p.n.get();
     return button().on_click([p, now] {
