@@ -183,20 +183,29 @@ describe("scores and settings", () => {
     withApp([newFolder()], async (page) => {
       await openLibrary(page);
       await untilFlashcard(page);
-      await page.click("button:text-is('5')");
-      await page.waitForSelector("button.ring-2:text-is('5')");
-      const graded = await title(page);
-      await page.click("button:text-is('Next exercise')");
-      await page.waitForFunction((t) => document.querySelector("div.text-2xl.mt-4 i")?.textContent !== t, graded);
-      await navigate(page, "Scores");
-      await page.waitForSelector("text=Leetcode Courses");
+      // "LeetCode - <topic> - <difficulty> - <problem>" belongs to the course "Leetcode - <topic>".
+      const course = `Leetcode - ${(await title(page)).split(" - ")[1]}`;
+      const label = async () => {
+        await navigate(page, "Scores");
+        await page.waitForSelector("text=Leetcode Courses");
+        await page.click("button:text-is('+')");
+        const row = page.locator("div.flex-row").filter({ has: page.locator(`div.text-l:text-is('${course}')`) });
+        await row.first().waitFor();
+        return (await row.first().locator("div.text-l").nth(1).textContent()).trim();
+      };
+
+      assert.equal(await label(), "⭐");
       const text = await page.locator("body").textContent();
       assert.ok(text.indexOf("Legend") < text.indexOf("Leetcode Courses"));
-      await page.click("button:text-is('+')");
-      await page.waitForSelector("text=Leetcode - array");
-      const body = await page.locator("body").textContent();
-      assert.ok(body.includes("🟢") || body.includes("🔵"), "a graded course has a good label");
-      assert.ok(body.includes("⭐"), "courses without trials are not started");
+
+      await navigate(page, "Practice");
+      await page.waitForSelector("button:text-is('Reveal back')");
+      const graded = await title(page);
+      await page.click("button:text-is('5')");
+      await page.waitForSelector("button.ring-2:text-is('5')");
+      await page.click("button:text-is('Next exercise')");
+      await page.waitForFunction((t) => document.querySelector("div.text-2xl.mt-4 i")?.textContent !== t, graded);
+      assert.notEqual(await label(), "⭐");
     }));
 
   test("the score-label checkbox is saved and survives reopening the folder", async () => {
