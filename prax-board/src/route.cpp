@@ -144,11 +144,11 @@ std::expected<Route, RouteParseError> Route::from_str(std::string_view text) {
   RouteParseError error;
   if (segments.empty()) return Route{Home};
   error.attempts.push_back({Home, RouteMatchError::TrailingSegments{join(segments, 0)}});
-  for (int kind = Practice; kind <= Help; ++kind) {
+  for (Kind kind : {Practice, Scores, Settings, Help}) {
     if (segments[0] != kRoutes[kind].segment) {
       error.attempts.push_back({kind, RouteMatchError::StaticSegmentMismatch{segments[0]}});
     } else if (segments.size() == 1) {
-      return Route{static_cast<Kind>(kind)};
+      return Route{kind};
     } else {
       error.attempts.push_back({kind, RouteMatchError::TrailingSegments{join(segments, 1)}});
     }

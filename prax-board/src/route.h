@@ -17,7 +17,19 @@
 
 namespace praxboard {
 
-struct Route;
+struct RouteParseError;
+
+struct Route {
+  enum Kind { Home, Practice, Scores, Settings, Help } kind = Home;
+
+  // Ignores the query and the fragment and one trailing "/"; segments are percent-decoded.
+  static std::expected<Route, RouteParseError> from_str(std::string_view text);
+  std::string path() const;
+  // 0: the navigation bar (for every route); 1: the route's page; deeper: nothing.
+  shell::Node render(int level) const;
+
+  friend bool operator==(const Route&, const Route&) = default;
+};
 
 // One route's failed attempt at a path.
 struct RouteMatchError {
@@ -32,7 +44,7 @@ struct RouteMatchError {
     friend bool operator==(const TrailingSegments&, const TrailingSegments&) = default;
   };
 
-  int route = 0;  // a Route::Kind
+  Route::Kind route = Route::Home;
   std::variant<StaticSegmentMismatch, TrailingSegments> reason;
 
   std::string display() const;
@@ -45,18 +57,6 @@ struct RouteParseError {
 
   std::string display() const;
   friend bool operator==(const RouteParseError&, const RouteParseError&) = default;
-};
-
-struct Route {
-  enum Kind { Home, Practice, Scores, Settings, Help } kind = Home;
-
-  // Ignores the query and the fragment and one trailing "/"; segments are percent-decoded.
-  static std::expected<Route, RouteParseError> from_str(std::string_view text);
-  std::string path() const;
-  // 0: the navigation bar (for every route); 1: the route's page; deeper: nothing.
-  shell::Node render(int level) const;
-
-  friend bool operator==(const Route&, const Route&) = default;
 };
 
 }  // namespace praxboard
