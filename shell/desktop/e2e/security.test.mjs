@@ -17,7 +17,7 @@ after(async () => {
 });
 
 // One raw request; resolves with the status (101 for an accepted WebSocket upgrade).
-function request({ path, headers = {}, method = "GET", host }) {
+function request({ path, headers = {}, method = "GET", host, body }) {
   return new Promise((resolve, reject) => {
     const hostHeader = host ?? `127.0.0.1:${app.port}`;
     const req = http.request({
@@ -39,7 +39,7 @@ function request({ path, headers = {}, method = "GET", host }) {
     });
     req.on("timeout", () => req.destroy(new Error("timed out")));
     req.on("error", reject);
-    req.end();
+    req.end(body);
   });
 }
 
@@ -108,6 +108,8 @@ describe("Host and Origin", () => {
     ["a WebSocket without an Origin", { path: "/_shell/socket", headers: upgrade }, 403],
     ["the socket path without an upgrade", { path: "/_shell/socket" }, 400],
     ["another method", { path: "/", method: "POST" }, 405],
+    ["a request body", { path: "/", headers: { "Content-Length": "3" }, body: "abc" }, 413],
+
     ["an asset name that climbs out", { path: "/assets/..%2F..%2Fetc%2Fpasswd" }, 404],
     ["an asset by its file name", { path: "/assets/test.css" }, 404],
     ["an asset path with a folder", { path: "/assets/x/../test.css" }, 404],
@@ -120,6 +122,14 @@ describe("Host and Origin", () => {
       assert.equal(res.status, status);
     });
   }
+
+  test("refused: oversized headers", async () => {
+    // The server answers and closes while the rest is still coming: the answer may be lost to
+    // the reset.
+    const outcome = await request({ path: "/", headers: { ...cookie(), "X-Filler": "x".repeat(20000) } })
+      .then((res) => res.status, (error) => error.code);
+    assert.ok([431, "ECONNRESET", "EPIPE"].includes(outcome), String(outcome));
+  });
 
   test("accepted: the page, an asset and the WebSocket from the app's own origin", async () => {
     assert.equal((await request({ path: "/other", headers: cookie() })).status, 200);

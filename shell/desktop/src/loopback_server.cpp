@@ -340,9 +340,11 @@ void HttpSession::refuse(http::status status, std::string_view why, bool keep_al
 
 void HttpSession::on_read(beast::error_code ec) {
   if (ec) {
-    // Oversized headers or a body on a request that takes none: answer once and close.
-    if (ec == http::error::header_limit || ec == http::error::body_limit) {
-      refuse(http::status::request_header_fields_too_large, "request too large", false);
+    // Oversized headers, or a body on a request that takes none: answer once and close.
+    if (ec == http::error::header_limit) {
+      refuse(http::status::request_header_fields_too_large, "request headers too large", false);
+    } else if (ec == http::error::body_limit) {
+      refuse(http::status::payload_too_large, "no request body is taken", false);
     } else if (ec != http::error::end_of_stream && ec != asio::error::operation_aborted &&
                ec != beast::error::timeout && ec != asio::error::connection_reset &&
                ec != asio::error::eof) {
