@@ -1,0 +1,18 @@
+def and_over_range(left, right):
+    shift = 0
+    while left != right:
+        left >>= 1
+        right >>= 1
+        shift += 1
+    return left << shift
+
+
+# --- tests ---
+from functools import reduce
+assert and_over_range(5, 7) == 4
+assert and_over_range(1, 2 ** 31 - 1) == 0
+assert and_over_range(0, 0) == 0
+assert and_over_range(9, 9) == 9
+assert and_over_range(7, 8) == 0
+assert all(and_over_range(a, b) == reduce(lambda x, y: x & y, range(a, b + 1))
+           for a in range(40) for b in range(a, 40))
