@@ -191,4 +191,24 @@ describe("what a page sends", () => {
     assert.deepEqual(page.errors, []);
     await page.close();
   });
+
+  test("a page whose own message is too big reconnects and goes on", async () => {
+    const page = await openApp(browser, app);
+    const count = Number(await page.locator("#count").textContent());
+    // One input event of 2 MiB: the server ends that connection, the page opens a new one.
+    await page.evaluate(() => {
+      new MutationObserver(() => {
+        if (!document.documentElement.hasAttribute("data-shell-rendered")) window.dropped = true;
+      }).observe(document.documentElement, { attributes: true });
+      const draft = document.querySelector("#draft");
+      draft.value = "y".repeat(2 * 1024 * 1024);
+      draft.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    await page.waitForFunction(() =>
+      window.dropped && document.documentElement.hasAttribute("data-shell-rendered"));
+    await page.click("#inc");
+    await page.waitForFunction((n) => document.querySelector("#count").textContent === String(n), count + 1);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
 });
