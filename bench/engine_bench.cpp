@@ -7,11 +7,16 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "scheduler/scheduler.h"
@@ -163,6 +168,18 @@ class RawStores {
                 "                SELECT unit_uid FROM uids WHERE unit_id = $1)\n"
                 "                ORDER BY timestamp DESC LIMIT ?2;");
   }
+  // The SQLite work of opening the engine's five store files: the connection with its pragmas,
+  // the schema version and the blacklist's entries.
+  static void open_floor(const fs::path& config) {
+    for (const char* file : {"practice_stats.db", "practice_deltas.db", "practice_rewards.db",
+                             "blacklist.db", "review_list.db"}) {
+      sqlite3* c = open(config / file);
+      step_once(c, "PRAGMA user_version");
+      if (std::string_view(file) == "blacklist.db") step_once(c, "SELECT unit_id from blacklist;");
+      sqlite3_close(c);
+    }
+  }
+
   ~RawStores() {
     for (sqlite3_stmt* s : statements_) sqlite3_finalize(s);
     for (sqlite3* c : {stats_, deltas_, rewards_}) sqlite3_close(c);
@@ -238,6 +255,12 @@ class RawStores {
     cache_.push_back({c, sql, prepare(c, sql)});
     return std::get<2>(cache_.back());
   }
+  static void step_once(sqlite3* c, const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(c, sql, -1, &s, nullptr) != SQLITE_OK) std::abort();
+    step_all(s);
+    sqlite3_finalize(s);
+  }
   static void step_all(sqlite3_stmt* s) {
     while (sqlite3_step(s) == SQLITE_ROW) {
     }
@@ -279,9 +302,9 @@ double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The floor of scoring every exercise the engine has cached: their four reads each.
-double score_reads_floor(const PracticeEngine& engine) {
-  const std::vector<UnitId> scored = engine.scheduler().unit_scorer().cached_exercises();
+// The floor of scoring `scored`: the four reads of each exercise, on fresh connections.
+double score_reads_floor(const PracticeEngine& engine, const std::vector<UnitId>& scored) {
+  if (scored.empty()) return 0;
   RawStores raw(history_folder() / ".sorvik");
   const auto start = Clock::now();
   for (UnitId exercise : scored) {
@@ -292,10 +315,59 @@ double score_reads_floor(const PracticeEngine& engine) {
   return ms_since(start);
 }
 
+// The floor of scoring every exercise the engine has cached.
+double score_reads_floor(const PracticeEngine& engine) {
+  return score_reads_floor(engine, engine.scheduler().unit_scorer().cached_exercises());
+}
+
+// One line of the summary printed after the run: an operation's mean time beside its floor.
+struct SummaryLine {
+  std::string operation;
+  double op_ms = 0;
+  double floor_ms = 0;
+  std::string target;  // empty: none
+  bool met = true;
+};
+
+std::map<std::string, SummaryLine>& summary() {
+  static std::map<std::string, SummaryLine> lines;
+  return lines;
+}
+
+// Keys order the summary as the benchmarks run.
+void summarize(const std::string& key, SummaryLine line) { summary()[key] = std::move(line); }
+
 void report(benchmark::State& state, double total_ms, double floor_ms, double n) {
   state.counters["op_ms"] = total_ms / n;
   state.counters["floor_ms"] = floor_ms / n;
   state.counters["ratio"] = floor_ms > 0 ? total_ms / floor_ms : 0.0;
+}
+
+// Records the figures of `state`'s run under `key`; `max_ratio` > 0 is the target on the ratio.
+void summarize_ratio(const std::string& key, const char* operation, double total_ms,
+                     double floor_ms, double n, double max_ratio) {
+  SummaryLine line{operation, total_ms / n, floor_ms / n, {}, true};
+  if (max_ratio > 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, "ratio <= %.1f", max_ratio);
+    line.target = text;
+    line.met = floor_ms > 0 && total_ms / floor_ms <= max_ratio;
+  }
+  summarize(key, std::move(line));
+}
+
+void print_summary() {
+  if (summary().empty()) return;
+  std::printf("\nEngine beside its SQLite floor (means of this run)\n");
+  std::printf("%-24s %12s %12s %8s  %s\n", "operation", "engine ms", "floor ms", "ratio",
+              "target");
+  for (const auto& [key, line] : summary()) {
+    char ratio[16] = "-";
+    if (line.floor_ms > 0) std::snprintf(ratio, sizeof ratio, "%.2f", line.op_ms / line.floor_ms);
+    std::string target = line.target.empty() ? "-" : line.target + (line.met ? ": met" : ": MISSED");
+    std::printf("%-24s %12.3f %12.3f %8s  %s\n", line.operation.c_str(), line.op_ms, line.floor_ms,
+                ratio, target.c_str());
+  }
 }
 
 void BM_Open(benchmark::State& state) {
@@ -312,11 +384,12 @@ void BM_Open(benchmark::State& state) {
     state.PauseTiming();
     engine = fail("drop");  // close the stores outside the floor's measurement
     const auto floor_start = Clock::now();
-    { RawStores raw(history_folder() / ".sorvik"); }
+    RawStores::open_floor(history_folder() / ".sorvik");
     floor += ms_since(floor_start);
     state.ResumeTiming();
   }
   report(state, total, floor, static_cast<double>(state.iterations()));
+  summarize_ratio("1", "opening", total, floor, static_cast<double>(state.iterations()), 0);
 }
 
 void BM_FirstBatchCold(benchmark::State& state) {
@@ -339,6 +412,8 @@ void BM_FirstBatchCold(benchmark::State& state) {
   }
   state.counters["batch"] = size / static_cast<double>(state.iterations());
   report(state, total, floor, static_cast<double>(state.iterations()));
+  summarize_ratio("2", "first batch, cold", total, floor,
+                  static_cast<double>(state.iterations()), 1.5);
 }
 
 void BM_BatchWarm(benchmark::State& state) {
@@ -352,6 +427,7 @@ void BM_BatchWarm(benchmark::State& state) {
     cached = now_cached;
   }
   state.counters["scored"] = static_cast<double>(cached);
+  const std::vector<UnitId> warm = engine.scheduler().unit_scorer().cached_exercises();
   double total = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -359,7 +435,14 @@ void BM_BatchWarm(benchmark::State& state) {
     total += ms_since(start);
     benchmark::DoNotOptimize(batch);
   }
-  state.counters["op_ms"] = total / static_cast<double>(state.iterations());
+  // The floor: the reads of the exercises the timed batches scored for the first time.
+  std::vector<UnitId> fresh = engine.scheduler().unit_scorer().cached_exercises();
+  std::erase_if(fresh, [&](UnitId id) { return std::ranges::find(warm, id) != warm.end(); });
+  const double floor = score_reads_floor(engine, fresh);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["newly_scored"] = static_cast<double>(fresh.size());
+  report(state, total, floor, n);
+  summarize("3", {"batch, warm", total / n, floor / n, "<= 2 ms", total / n <= 2.0});
 }
 
 void BM_RecordGrade(benchmark::State& state) {
@@ -399,6 +482,8 @@ void BM_RecordGrade(benchmark::State& state) {
     state.ResumeTiming();
   }
   report(state, total, floor, static_cast<double>(state.iterations()));
+  summarize_ratio("4", "recording a grade", total, floor,
+                  static_cast<double>(state.iterations()), 1.3);
 }
 
 void BM_AllCourseScores(benchmark::State& state) {
@@ -417,6 +502,8 @@ void BM_AllCourseScores(benchmark::State& state) {
     state.ResumeTiming();
   }
   report(state, total, floor, static_cast<double>(state.iterations()));
+  summarize_ratio("5", "scores of all courses", total, floor,
+                  static_cast<double>(state.iterations()), 0);
 }
 
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -428,4 +515,11 @@ BENCHMARK(BM_AllCourseScores)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 }  // namespace sorvik
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  sorvik::print_summary();
+  return 0;
+}
