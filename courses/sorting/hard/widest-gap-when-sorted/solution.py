@@ -1,0 +1,34 @@
+def widest_gap(nums):
+    if len(nums) < 2:
+        return 0
+    lo, hi = min(nums), max(nums)
+    width = max(1, (hi - lo) // (len(nums) - 1))
+    count = (hi - lo) // width + 1
+    mins = [None] * count
+    maxs = [None] * count
+    for v in nums:
+        b = (v - lo) // width
+        mins[b] = v if mins[b] is None else min(mins[b], v)
+        maxs[b] = v if maxs[b] is None else max(maxs[b], v)
+    best = 0
+    prev = maxs[0]
+    for b in range(1, count):
+        if mins[b] is not None:
+            best = max(best, mins[b] - prev)
+            prev = maxs[b]
+    return best
+
+
+def _slow(nums):
+    s = sorted(nums)
+    return max((b - a for a, b in zip(s, s[1:])), default=0)
+
+
+# --- tests ---
+assert widest_gap([3, 6, 9, 1]) == 3
+assert widest_gap([10]) == 0
+assert widest_gap([]) == 0
+assert widest_gap([5, 5, 5]) == 0
+assert widest_gap([1, 10**9]) == 10**9 - 1
+sample = [(i * 7919) % 1009 for i in range(60)]
+assert widest_gap(sample) == _slow(sample)
