@@ -39,6 +39,23 @@ describe("events and morphing", () => {
       assert.equal(await page.title(), "shell test runner");
     }));
 
+  test("events fired faster than renders all take effect", () =>
+    withApp([], async (page) => {
+      // Three clicks in one task, before any render could answer the first.
+      await page.evaluate(() => {
+        const inc = document.querySelector("#inc");
+        inc.click();
+        inc.click();
+        inc.click();
+      });
+      await page.waitForFunction(() => document.querySelector("#count").textContent === "3");
+      // Keystrokes without pause, each one re-rendering the list, then at once the add.
+      await page.locator("#draft").pressSequentially("quick brown fox");
+      await page.click("#add");
+      await page.waitForFunction(() => document.querySelectorAll("#items li").length === 1);
+      assert.match(await text(page, "#items"), /^quick brown fox/);
+    }));
+
   test("a list grows and shrinks, and typing keeps focus and the typed text", () =>
     withApp([], async (page) => {
       // Every keystroke is an input event followed by a new render of the whole body.

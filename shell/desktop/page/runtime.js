@@ -13,12 +13,52 @@
   let lastHead = null;
   let replaceNextPath = false;
 
-  function send(message) {
-    if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
+  // Handler ids belong to the markup they came with, and a render may give an element new ones.
+  // So one event at a time is in flight: the next waits for the render that answers it, and
+  // takes its handler id from the element as that render left it.
+  const queue = [];  // {el, kind} for events, {path} for route changes
+  let inFlight = false;
+  let inFlightTimer = null;
+  const ANSWER_TIMEOUT_MS = 2000;  // a message the host drops gets no render
+
+  function enqueue(item) {
+    const last = queue[queue.length - 1];
+    // An input event carries the element's whole value: a waiting one of the same element is
+    // replaced rather than repeated.
+    if (item.kind === "input" && last && last.kind === "input" && last.el === item.el) return;
+    queue.push(item);
+    pump();
+  }
+
+  function messageFor(item) {
+    if (item.path !== undefined) return { type: "navigate", path: item.path };
+    if (!item.el.isConnected) return null;  // gone with a render
+    const id = item.el.getAttribute("data-on-" + item.kind);
+    if (!id) return null;
+    return { type: "event", id: id, data: item.kind === "click" ? {} : { value: valueOf(item.el) } };
+  }
+
+  function pump() {
+    if (inFlight || !socket || socket.readyState !== WebSocket.OPEN) return;
+    while (queue.length) {
+      const message = messageFor(queue.shift());
+      if (!message) continue;
+      socket.send(JSON.stringify(message));
+      inFlight = true;
+      inFlightTimer = setTimeout(answered, ANSWER_TIMEOUT_MS);
+      return;
+    }
+  }
+
+  function answered() {
+    inFlight = false;
+    clearTimeout(inFlightTimer);
+    inFlightTimer = null;
+    pump();
   }
 
   function navigate(path) {
-    send({ type: "navigate", path: path });
+    enqueue({ path: path });
   }
 
   function headKey(item) {
@@ -87,6 +127,7 @@
     applyPath(state.path);
     runScripts(state.scripts || []);
     document.documentElement.setAttribute("data-shell-rendered", "");
+    answered();
   }
 
   function connect() {
@@ -112,6 +153,8 @@
     ws.onclose = () => {
       if (socket !== ws) return;
       socket = null;
+      inFlight = false;  // waiting events go out on the next connection, after its first render
+      clearTimeout(inFlightTimer);
       document.documentElement.removeAttribute("data-shell-rendered");
       setTimeout(connect, retryDelay);
       retryDelay = Math.min(retryDelay * 2, 2000);
@@ -127,7 +170,7 @@
     if (!target) return;
     const handler = target.closest("[data-on-click]");
     if (handler) {
-      send({ type: "event", id: handler.getAttribute("data-on-click"), data: {} });
+      enqueue({ el: handler, kind: "click" });
       if (handler.closest("a[href]")) event.preventDefault();
       return;
     }
@@ -146,11 +189,7 @@
       const target = event.target instanceof Element ? event.target : null;
       const handler = target && target.closest("[data-on-" + kind + "]");
       if (!handler) return;
-      send({
-        type: "event",
-        id: handler.getAttribute("data-on-" + kind),
-        data: { value: valueOf(target) },
-      });
+      enqueue({ el: handler, kind: kind });
     });
   }
 
