@@ -189,6 +189,8 @@ describe("scores and settings", () => {
         await navigate(page, "Scores");
         await page.waitForSelector("text=Leetcode Courses");
         await page.click("button:text-is('+')");
+        // The clicked (and so focused) toggle shows its new label.
+        await page.waitForSelector("button:text-is('-')");
         const row = page.locator("div.flex-row").filter({ has: page.locator(`div.text-l:text-is('${course}')`) });
         await row.first().waitFor();
         return (await row.first().locator("div.text-l").nth(1).textContent()).trim();

@@ -117,11 +117,22 @@
     }
   }
 
+  function isTextEntry(el) {
+    if (!el) return false;
+    if (el.tagName === "TEXTAREA" || el.isContentEditable) return true;
+    if (el.tagName !== "INPUT") return false;
+    const kind = (el.getAttribute("type") || "text").toLowerCase();
+    return !["checkbox", "radio", "button", "submit", "reset", "file", "range", "color",
+      "image", "hidden"].includes(kind);
+  }
+
   function render(state) {
     applyHead(state.head || []);
+    // Keep what the user is typing: the focused text field keeps its value and content. Any
+    // other focused element (a button just clicked, a checkbox) is morphed like the rest.
     Idiomorph.morph(document.body, state.body, {
       morphStyle: "innerHTML",
-      ignoreActiveValue: true,
+      ignoreActiveValue: isTextEntry(document.activeElement),
       restoreFocus: true,
     });
     applyPath(state.path);
