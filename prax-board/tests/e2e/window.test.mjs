@@ -5,15 +5,20 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
-import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
 import { TIMEOUT_MS, requiredEnv } from "../../../shell/desktop/e2e/harness.mjs";
 
 const run = promisify(execFile);
-// bg-sorvik-100 of the application's frame, from its style sheet.
-const FRAME_COLOUR = "rgb(223,231,240)";
+// bg-sorvik-100 of the application's frame, as the palette defines it.
+const FRAME_COLOUR = (() => {
+  const theme = readFileSync(new URL("../../../cmake/theme.css", import.meta.url), "utf8");
+  const hex = /--color-sorvik-100:\s*#([0-9a-fA-F]{6})/.exec(theme)[1];
+  const [r, g, b] = [0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16));
+  return `rgb(${r},${g},${b})`;
+})();
 
 let xvfb;
 let display;
