@@ -1,5 +1,6 @@
 // Asset names: the content hash in the served name, and the catalogue of an assets folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -17,7 +18,8 @@ TEST(Assets, ServedNamesCarryTheStemTheContentHashAndTheExtension) {
 }
 
 TEST(Assets, TheCatalogueMapsNamesToServedFilesAndBack) {
-  const auto root = std::filesystem::path(::testing::TempDir()) / "shell_assets_test";
+  const auto root = std::filesystem::path(::testing::TempDir()) /
+                    ("shell_assets_test-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "fonts");
   std::ofstream(root / "app.css") << "a";

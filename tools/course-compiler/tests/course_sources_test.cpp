@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,8 @@ class FixtureCopy {
   FixtureCopy() {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     root_ = fs::path(testing::TempDir()) /
-            ("courses-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-             std::to_string(counter_++));
+            ("courses-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
+             info->name() + "-" + std::to_string(counter_++));
     fs::remove_all(root_);
     fs::copy(kFixture, root_, fs::copy_options::recursive);
   }
@@ -142,7 +143,8 @@ TEST(CourseSourcesTest, CompilingTwiceGivesTheSameBytes) {
 TEST(CourseSourcesTest, AMissingFolderIsAProblemAndAnEmptyOneAnEmptyLibrary) {
   EXPECT_THAT(read_course_sources(kFixture / "no-such-folder").problems,
               testing::ElementsAre(HasSubstr("not a folder")));
-  const fs::path empty = fs::path(testing::TempDir()) / "courses-empty";
+  const fs::path empty =
+      fs::path(testing::TempDir()) / ("courses-empty-" + std::to_string(::getpid()));
   fs::create_directories(empty);
   std::ofstream(empty / "FORMAT.md") << "# notes\n";
   const CourseSources s = read_course_sources(empty);
