@@ -7,7 +7,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "scheduler/scheduler.h"
@@ -327,6 +327,7 @@ struct SummaryLine {
   double floor_ms = 0;
   std::string target;  // empty: none
   bool met = true;
+  bool with_ratio = true;  // false where the target is a time, not a ratio to the floor
 };
 
 std::map<std::string, SummaryLine>& summary() {
@@ -363,7 +364,7 @@ void print_summary() {
               "target");
   for (const auto& [key, line] : summary()) {
     char ratio[16] = "-";
-    if (line.floor_ms > 0) std::snprintf(ratio, sizeof ratio, "%.2f", line.op_ms / line.floor_ms);
+    if (line.with_ratio && line.floor_ms > 0) std::snprintf(ratio, sizeof ratio, "%.2f", line.op_ms / line.floor_ms);
     std::string target = line.target.empty() ? "-" : line.target + (line.met ? ": met" : ": MISSED");
     std::printf("%-24s %12.3f %12.3f %8s  %s\n", line.operation.c_str(), line.op_ms, line.floor_ms,
                 ratio, target.c_str());
@@ -427,7 +428,8 @@ void BM_BatchWarm(benchmark::State& state) {
     cached = now_cached;
   }
   state.counters["scored"] = static_cast<double>(cached);
-  const std::vector<UnitId> warm = engine.scheduler().unit_scorer().cached_exercises();
+  const std::vector<UnitId> cached_before = engine.scheduler().unit_scorer().cached_exercises();
+  const std::unordered_set<UnitId> warm(cached_before.begin(), cached_before.end());
   double total = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -437,12 +439,13 @@ void BM_BatchWarm(benchmark::State& state) {
   }
   // The floor: the reads of the exercises the timed batches scored for the first time.
   std::vector<UnitId> fresh = engine.scheduler().unit_scorer().cached_exercises();
-  std::erase_if(fresh, [&](UnitId id) { return std::ranges::find(warm, id) != warm.end(); });
+  std::erase_if(fresh, [&](UnitId id) { return warm.contains(id); });
   const double floor = score_reads_floor(engine, fresh);
   const double n = static_cast<double>(state.iterations());
   state.counters["newly_scored"] = static_cast<double>(fresh.size());
-  report(state, total, floor, n);
-  summarize("3", {"batch, warm", total / n, floor / n, "<= 2 ms", total / n <= 2.0});
+  state.counters["op_ms"] = total / n;
+  state.counters["floor_ms"] = floor / n;
+  summarize("3", {"batch, warm", total / n, floor / n, "<= 2 ms", total / n <= 2.0, false});
 }
 
 void BM_RecordGrade(benchmark::State& state) {
