@@ -17,7 +17,7 @@ def colliding_rocks(rocks):
 
 # --- tests ---
 assert colliding_rocks([5, 10, -5]) == [5, 10]
-assert colliding_rocks([8, -8]) == []
 assert colliding_rocks([10, 2, -5]) == [10]
 assert colliding_rocks([-2, -1, 1, 2]) == [-2, -1, 1, 2]
+assert colliding_rocks([8, -8]) == []
 assert colliding_rocks([1, -2, -2, -2]) == [-2, -2, -2]
