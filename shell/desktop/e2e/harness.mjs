@@ -41,6 +41,7 @@ export async function startApp(args = []) {
   const exited = new Promise((resolve) => child.once("exit", (code, signal) => resolve({ code, signal })));
   const match = await waitForLine(child, /shell-runner url=(\S+) origin=(\S+)/, "runner URL");
   return {
+    pid: child.pid,
     launchUrl: match[1],
     origin: match[2],
     token: new URL(match[1]).searchParams.get("token"),
