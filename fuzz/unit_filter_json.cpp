@@ -1,0 +1,19 @@
+// Any text given as a UnitFilter record file: reading never crashes, and reading is a function of
+// the text alone.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "sorvik/data/filter.h"
+#include "sorvik/json_record.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  auto first = sorvik::json::read_json<sorvik::UnitFilter>(text);
+  auto second = sorvik::json::read_json<sorvik::UnitFilter>(text);
+  if (first.has_value() != second.has_value()) std::abort();
+  if (first ? !(*first == *second) : first.error().display() != second.error().display())
+    std::abort();
+  return 0;
+}

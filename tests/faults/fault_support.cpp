@@ -1,0 +1,132 @@
+#include "fault_support.h"
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace faults {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::random_device rd;
+  path_ = fs::temp_directory_path() /
+          ("praxboard-fault-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+  fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  // Tests take permissions away; give them back so that everything can be removed.
+  for (auto it = fs::recursive_directory_iterator(path_, ignored);
+       it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(path_, ignored);
+}
+
+uid_t unprivileged_uid() { return ::geteuid() == 0 ? 65534 : ::geteuid(); }
+gid_t unprivileged_gid() { return ::geteuid() == 0 ? 65534 : ::getegid(); }
+
+void hand_over(const fs::path& path) {
+  if (::geteuid() != 0) return;
+  (void)::lchown(path.c_str(), unprivileged_uid(), unprivileged_gid());
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(path, ec); it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    (void)::lchown(it->path().c_str(), unprivileged_uid(), unprivileged_gid());
+  }
+}
+
+void set_mode(const fs::path& path, fs::perms mode) {
+  fs::permissions(path, mode, fs::perm_options::replace);
+}
+
+namespace {
+void write_all(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+}  // namespace
+
+ChildOutcome run_in_child(const ChildLimits& limits, const std::function<std::string()>& body) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) return {-1, "pipe failed"};
+  const pid_t pid = ::fork();
+  if (pid < 0) return {-1, "fork failed"};
+  if (pid == 0) {
+    ::close(pipe_fds[0]);
+    if (limits.unprivileged && ::geteuid() == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(unprivileged_gid()) != 0 ||
+          ::setuid(unprivileged_uid()) != 0) {
+        write_all(pipe_fds[1], "cannot drop privileges");
+        ::_exit(90);
+      }
+    }
+    if (limits.file_size_limit) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{*limits.file_size_limit, *limits.file_size_limit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        write_all(pipe_fds[1], "cannot set the file-size limit");
+        ::_exit(91);
+      }
+    }
+    write_all(pipe_fds[1], body());
+    ::close(pipe_fds[1]);
+    ::_exit(0);
+  }
+  ::close(pipe_fds[1]);
+  ChildOutcome outcome;
+  char buffer[4096];
+  while (true) {
+    const ssize_t n = ::read(pipe_fds[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    outcome.report.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(pipe_fds[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+std::string read_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void write_bytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::string out;
+  for (const auto& name : names) out += (out.empty() ? "" : " ") + name;
+  return out;
+}
+
+}  // namespace faults
