@@ -1,5 +1,5 @@
 # The fuzzers and what each one needs; shared by the fuzz project and the main build's CTest
-# registration. A fuzzer is listed only when every source it needs is in the tree.
+# registration.
 #   PRAXBOARD_FUZZERS: names; a fuzzer NAME is built from fuzz/NAME.cpp, seeded from
 #   fuzz/corpus/NAME/.
 get_filename_component(_praxboard_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -10,7 +10,6 @@ set(PRAXBOARD_FUZZERS
   study_session_json
   unit_filter_json
   settings_json
-  markdown)
-if(EXISTS ${_praxboard_root}/sorvik-common/include/sorvik-common/course_data.h)
-  list(APPEND PRAXBOARD_FUZZERS course_data)
-endif()
+  markdown
+  course_data
+  route)
