@@ -780,14 +780,31 @@ class HtmlWriter {
   std::map<std::string, int> footnote_numbers_;
 };
 
+// Whether some line holds "[^label]:", as a footnote definition does (anywhere in the line, so
+// that definitions inside quotes and lists count too).
+bool may_define_footnotes(std::string_view text) {
+  for (std::size_t at = text.find("[^"); at != std::string_view::npos;
+       at = text.find("[^", at + 2)) {
+    const std::size_t close = text.find_first_of("]\n", at + 2);
+    if (close != std::string_view::npos && text[close] == ']' && close + 1 < text.size() &&
+        text[close + 1] == ':') {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string markdown_to_html(std::string_view markdown) {
   std::string_view body = skip_metadata(markdown);
   if (body.empty()) return {};
   const Extensions& ext = extensions();
-  const int options =
-      CMARK_OPT_SMART | CMARK_OPT_FOOTNOTES | CMARK_OPT_UNSAFE | CMARK_OPT_VALIDATE_UTF8;
+  // cmark-gfm 0.29.0.gfm.6 measures the label of a footnote reference that spans a line break
+  // by columns, which drops or cuts its text (even inside a UTF-8 sequence). Without a
+  // definition no reference can resolve, so footnotes are parsed only where one may exist.
+  const int options = CMARK_OPT_SMART | CMARK_OPT_UNSAFE | CMARK_OPT_VALIDATE_UTF8 |
+                      (may_define_footnotes(body) ? CMARK_OPT_FOOTNOTES : 0);
   std::unique_ptr<cmark_parser, decltype(&cmark_parser_free)> parser(cmark_parser_new(options),
                                                                      cmark_parser_free);
   cmark_parser_attach_syntax_extension(parser.get(), ext.table);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "sorvik-common/score_label.h"
 
@@ -92,6 +93,17 @@ TEST(MarkdownTest, DollarsThatAreNotMath) {
   EXPECT_EQ(markdown_to_html("costs $5 and $6"), "<p>costs $5 and $6</p>\n");
   EXPECT_EQ(markdown_to_html("a $ b"), "<p>a $ b</p>\n");
   EXPECT_EQ(markdown_to_html("`$x$`"), "<p><code>$x$</code></p>\n");
+}
+
+// A bracket that looks like a footnote reference but spans a line break keeps its words (the
+// converter's footnote parsing once measured such labels by columns and dropped them), and the
+// output stays valid UTF-8.
+TEST(MarkdownTest, FootnoteLikeBracketsAcrossLinesKeepTheirText) {
+  EXPECT_EQ(markdown_to_html("x [^a\nb]\n"), "<p>x [^a\nb]</p>\n");
+  EXPECT_EQ(markdown_to_html("t [^1 \n*r*\u00e9\u00e9]"), "<p>t [^1\n<em>r</em>\u00e9\u00e9]</p>\n");
+  // With a definition present the reference itself still resolves.
+  EXPECT_NE(markdown_to_html("Text[^n].\n\n[^n]: The note.\n").find("<sup class=\"footnote-reference\">"),
+            std::string::npos);
 }
 
 }  // namespace
