@@ -12,4 +12,6 @@ set(PRAXBOARD_FUZZERS
   settings_json
   markdown
   course_data
-  route)
+  route
+  page_message
+  http_request)

@@ -1,0 +1,25 @@
+// Any text as a WebSocket message from the page: decoding never crashes, an event's data is a
+// JSON object, and a navigation's path is one the host accepts.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "page_protocol.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  (void)shell::detail::valid_route_path(text);
+  auto message = shell::detail::decode_page_message(text);
+  if (!message) return 0;
+  if (const auto* event = std::get_if<shell::detail::PageEvent>(&*message)) {
+    auto json = nlohmann::json::parse(event->data_json, nullptr, false);
+    if (!json.is_object() || event->handler_id.empty()) std::abort();
+  } else if (!shell::detail::valid_route_path(std::get<shell::detail::PageNavigate>(*message).path)) {
+    std::abort();
+  }
+  return 0;
+}
