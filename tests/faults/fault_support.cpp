@@ -1,6 +1,7 @@
 #include "fault_support.h"
 
 #include <grp.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,6 +104,45 @@ ChildOutcome run_in_child(const ChildLimits& limits, const std::function<std::st
   }
   outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return outcome;
+}
+
+OtherProcessLock::OtherProcessLock(const fs::path& db, Hold hold) {
+  int ready[2], release[2];
+  if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::close(ready[0]);
+    ::close(release[1]);
+    sqlite3* conn = nullptr;
+    char ok = 'n';
+    if (sqlite3_open(db.c_str(), &conn) == SQLITE_OK) {
+      const char* sql = hold == Hold::WriteTransaction
+                            ? "BEGIN EXCLUSIVE;"
+                            : "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;"
+                              "SELECT count(*) FROM sqlite_master;";
+      if (sqlite3_exec(conn, sql, nullptr, nullptr, nullptr) == SQLITE_OK) ok = 'y';
+    }
+    (void)!::write(ready[1], &ok, 1);
+    char done;
+    (void)!::read(release[0], &done, 1);
+    sqlite3_exec(conn, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(conn);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(release[0]);
+  release_fd_ = release[1];
+  char ok = 'n';
+  held_ = ::read(ready[0], &ok, 1) == 1 && ok == 'y';
+  ::close(ready[0]);
+}
+
+void OtherProcessLock::release() {
+  if (pid_ <= 0) return;
+  ::close(release_fd_);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
 }
 
 std::string read_bytes(const fs::path& path) {

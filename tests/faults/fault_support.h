@@ -73,6 +73,27 @@ void hand_over(const std::filesystem::path& path);
 // Sets the permission bits of `path` (no recursion).
 void set_mode(const std::filesystem::path& path, std::filesystem::perms mode);
 
+// How another process holds a database: inside a write transaction (other writers wait), or
+// with its exclusive locking mode after a write (everyone else waits, readers too).
+enum class Hold { WriteTransaction, ExclusiveLockingMode };
+
+// A process that takes the lock on construction and keeps it until release() or destruction.
+class OtherProcessLock {
+ public:
+  OtherProcessLock(const std::filesystem::path& db, Hold hold);
+  ~OtherProcessLock() { release(); }
+  OtherProcessLock(const OtherProcessLock&) = delete;
+  OtherProcessLock& operator=(const OtherProcessLock&) = delete;
+
+  bool held() const { return held_; }
+  void release();
+
+ private:
+  pid_t pid_ = -1;
+  int release_fd_ = -1;
+  bool held_ = false;
+};
+
 std::string read_bytes(const std::filesystem::path& path);
 void write_bytes(const std::filesystem::path& path, const std::string& bytes);
 

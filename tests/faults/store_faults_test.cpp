@@ -229,61 +229,9 @@ TEST_P(StoreFaultTest, FileThatIsNotADatabaseFailsAtOpenAndStaysAsItWas) {
   EXPECT_EQ(faults::read_bytes(db()), foreign);
 }
 
-// Another process holds the database; the store waits for its busy timeout, then fails.
-enum class Hold { WriteTransaction, ExclusiveLockingMode };
-
-// Forks a process that takes the lock and keeps it until `release` is called.
-class OtherProcessLock {
- public:
-  OtherProcessLock(const fs::path& db, Hold hold) {
-    int ready[2], release[2];
-    if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      ::close(release[1]);
-      sqlite3* conn = nullptr;
-      char ok = 'n';
-      if (sqlite3_open(db.c_str(), &conn) == SQLITE_OK) {
-        const char* sql = hold == Hold::WriteTransaction
-                              ? "BEGIN EXCLUSIVE;"
-                              : "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;"
-                                "SELECT count(*) FROM sqlite_master;";
-        if (sqlite3_exec(conn, sql, nullptr, nullptr, nullptr) == SQLITE_OK) ok = 'y';
-      }
-      (void)!::write(ready[1], &ok, 1);
-      char done;
-      (void)!::read(release[0], &done, 1);
-      sqlite3_exec(conn, "COMMIT;", nullptr, nullptr, nullptr);
-      sqlite3_close(conn);
-      ::_exit(0);
-    }
-    ::close(ready[1]);
-    ::close(release[0]);
-    release_fd_ = release[1];
-    char ok = 'n';
-    held_ = ::read(ready[0], &ok, 1) == 1 && ok == 'y';
-    ::close(ready[0]);
-  }
-  ~OtherProcessLock() { release(); }
-  bool held() const { return held_; }
-  void release() {
-    if (pid_ <= 0) return;
-    ::close(release_fd_);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int release_fd_ = -1;
-  bool held_ = false;
-};
-
 TEST_P(StoreFaultTest, WriteAgainstAnotherProcessesTransactionWaitsThenFails) {
   const std::string committed = commit_two_batches();
-  OtherProcessLock lock(db(), Hold::WriteTransaction);
+  faults::OtherProcessLock lock(db(), faults::Hold::WriteTransaction);
   ASSERT_TRUE(lock.held());
   const auto start = std::chrono::steady_clock::now();
   const std::string result = GetParam().write_batch(db(), 2);
@@ -298,7 +246,7 @@ TEST_P(StoreFaultTest, WriteAgainstAnotherProcessesTransactionWaitsThenFails) {
 
 TEST_P(StoreFaultTest, OpenAgainstAnotherProcessesExclusiveLockWaitsThenFails) {
   const std::string committed = commit_two_batches();
-  OtherProcessLock lock(db(), Hold::ExclusiveLockingMode);
+  faults::OtherProcessLock lock(db(), faults::Hold::ExclusiveLockingMode);
   ASSERT_TRUE(lock.held());
   const auto start = std::chrono::steady_clock::now();
   const std::string result = GetParam().write_batch(db(), 2);
