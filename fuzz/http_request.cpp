@@ -16,7 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "loopback_server.h"
 #include "page_protocol.h"
@@ -38,7 +40,10 @@ Target& target() {
     std::filesystem::create_directories(assets);
     std::ofstream(assets / "app-0123abcd.css") << "body{}";
     shell::detail::ServerConfig config;
-    config.assets_dir = assets;
+    config.find_asset = [assets](std::string_view name) -> std::optional<std::filesystem::path> {
+      if (name == "app-0123abcd.css") return assets / std::string(name);
+      return std::nullopt;
+    };
     config.page_html = "<!doctype html><title>page</title>";
     config.resources.push_back({"/_shell/runtime-1a2b3c.js", "text/javascript", "void 0;"});
     config.max_message_bytes = 4096;
