@@ -132,14 +132,46 @@ cmark_node* match_math(cmark_syntax_extension*, cmark_parser* parser, cmark_node
 
 // ---- ~~strikethrough~~, ~subscript~ and ^superscript^ -------------------------------------------
 
+// Whether the text from `at` up to the next ']' is a non-empty label without line breaks,
+// brackets, escapes, code spans or tags.
+bool plain_footnote_label(const cmark_chunk* chunk, int at) {
+  for (int i = at; i < chunk->len; ++i) {
+    switch (chunk->data[i]) {
+      case ']':
+        return i > at;
+      case '\n':
+      case '\r':
+      case '[':
+      case '\\':
+      case '`':
+      case '<':
+        return false;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 cmark_node* match_scripts(cmark_syntax_extension*, cmark_parser*, cmark_node*,
                           unsigned char character, cmark_inline_parser* inline_parser) {
   if (character != '~' && character != '^') return nullptr;
   if (character == '^') {
-    // "[^label]" is a footnote reference: leave the caret to the core parser.
+    // "[^label]" is a footnote reference: leave the caret to the core parser. The core measures
+    // a reference's label by columns from its bracket, which drops or cuts the text (even inside
+    // a UTF-8 sequence) when the label spans lines or holds other inline forms; so unless the
+    // label is plain text on one line, the caret becomes a node of its own and the brackets
+    // stay text.
     cmark_chunk* chunk = cmark_inline_parser_get_chunk(inline_parser);
     const int offset = cmark_inline_parser_get_offset(inline_parser);
-    if (offset > 0 && chunk->data[offset - 1] == '[') return nullptr;
+    if (offset > 0 && chunk->data[offset - 1] == '[') {
+      if (plain_footnote_label(chunk, offset + 1)) return nullptr;
+      cmark_node* caret =
+          cmark_node_new_with_mem(CMARK_NODE_HTML_INLINE, cmark_get_default_mem_allocator());
+      cmark_node_set_literal(caret, "^");
+      cmark_inline_parser_set_offset(inline_parser, offset + 1);
+      return caret;
+    }
   }
   int left_flanking = 0, right_flanking = 0, punct_before = 0, punct_after = 0;
   int delims = cmark_inline_parser_scan_delimiters(inline_parser, 100, character, &left_flanking,
@@ -780,31 +812,14 @@ class HtmlWriter {
   std::map<std::string, int> footnote_numbers_;
 };
 
-// Whether some line holds "[^label]:", as a footnote definition does (anywhere in the line, so
-// that definitions inside quotes and lists count too).
-bool may_define_footnotes(std::string_view text) {
-  for (std::size_t at = text.find("[^"); at != std::string_view::npos;
-       at = text.find("[^", at + 2)) {
-    const std::size_t close = text.find_first_of("]\n", at + 2);
-    if (close != std::string_view::npos && text[close] == ']' && close + 1 < text.size() &&
-        text[close + 1] == ':') {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string markdown_to_html(std::string_view markdown) {
   std::string_view body = skip_metadata(markdown);
   if (body.empty()) return {};
   const Extensions& ext = extensions();
-  // cmark-gfm 0.29.0.gfm.6 measures the label of a footnote reference that spans a line break
-  // by columns, which drops or cuts its text (even inside a UTF-8 sequence). Without a
-  // definition no reference can resolve, so footnotes are parsed only where one may exist.
-  const int options = CMARK_OPT_SMART | CMARK_OPT_UNSAFE | CMARK_OPT_VALIDATE_UTF8 |
-                      (may_define_footnotes(body) ? CMARK_OPT_FOOTNOTES : 0);
+  const int options =
+      CMARK_OPT_SMART | CMARK_OPT_FOOTNOTES | CMARK_OPT_UNSAFE | CMARK_OPT_VALIDATE_UTF8;
   std::unique_ptr<cmark_parser, decltype(&cmark_parser_free)> parser(cmark_parser_new(options),
                                                                      cmark_parser_free);
   cmark_parser_attach_syntax_extension(parser.get(), ext.table);

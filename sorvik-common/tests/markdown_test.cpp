@@ -95,15 +95,17 @@ TEST(MarkdownTest, DollarsThatAreNotMath) {
   EXPECT_EQ(markdown_to_html("`$x$`"), "<p><code>$x$</code></p>\n");
 }
 
-// A bracket that looks like a footnote reference but spans a line break keeps its words (the
-// converter's footnote parsing once measured such labels by columns and dropped them), and the
-// output stays valid UTF-8.
+// A bracket that looks like a footnote reference but spans a line break keeps its words, also
+// where a definition exists (the converter's core once measured such labels by columns and
+// dropped or cut their text, even inside a UTF-8 sequence).
 TEST(MarkdownTest, FootnoteLikeBracketsAcrossLinesKeepTheirText) {
   EXPECT_EQ(markdown_to_html("x [^a\nb]\n"), "<p>x [^a\nb]</p>\n");
   EXPECT_EQ(markdown_to_html("t [^1 \n*r*\u00e9\u00e9]"), "<p>t [^1\n<em>r</em>\u00e9\u00e9]</p>\n");
-  // With a definition present the reference itself still resolves.
-  EXPECT_NE(markdown_to_html("Text[^n].\n\n[^n]: The note.\n").find("<sup class=\"footnote-reference\">"),
-            std::string::npos);
+  const std::string with_note = markdown_to_html("a [^n[^n] \nb\u00e9] c\n\n[^n]: The note.\n");
+  EXPECT_NE(with_note.find("<p>a [^n<sup class=\"footnote-reference\"><a href=\"#1\">1</a></sup>\n"
+                           "b\u00e9] c</p>"),
+            std::string::npos)
+      << with_note;
 }
 
 }  // namespace
