@@ -1,5 +1,6 @@
-// Any text given as a UnitFilter record file: reading never crashes, and reading is a function of
-// the text alone.
+// Any text given as a record file of the type RECORD_TYPE (a SavedFilter, a StudySession or a
+// UnitFilter; each fuzzer is this file built with its own type): reading never crashes, and
+// reading is a function of the text alone.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,8 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto first = sorvik::json::read_json<sorvik::UnitFilter>(text);
-  auto second = sorvik::json::read_json<sorvik::UnitFilter>(text);
+  auto first = sorvik::json::read_json<sorvik::RECORD_TYPE>(text);
+  auto second = sorvik::json::read_json<sorvik::RECORD_TYPE>(text);
   if (first.has_value() != second.has_value()) std::abort();
   if (first ? !(*first == *second) : first.error().display() != second.error().display())
     std::abort();

@@ -229,33 +229,32 @@ TEST_P(StoreFaultTest, FileThatIsNotADatabaseFailsAtOpenAndStaysAsItWas) {
   EXPECT_EQ(faults::read_bytes(db()), foreign);
 }
 
-TEST_P(StoreFaultTest, WriteAgainstAnotherProcessesTransactionWaitsThenFails) {
-  const std::string committed = commit_two_batches();
-  faults::OtherProcessLock lock(db(), faults::Hold::WriteTransaction);
+// Another process holds the database: the store waits out its 5-second busy timeout rather than
+// failing at once, fails at the step that needs the lock, and works again once the lock is gone.
+void expect_lock_waits_then_fails(const StoreCase& store, const fs::path& db, faults::Hold hold,
+                                  const std::string& failing_step) {
+  const std::string committed = dump_database(db);
+  faults::OtherProcessLock lock(db, hold);
   ASSERT_TRUE(lock.held());
   const auto start = std::chrono::steady_clock::now();
-  const std::string result = GetParam().write_batch(db(), 2);
+  const std::string result = store.write_batch(db, 2);
   const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_THAT(result, ::testing::StartsWith(failing_step));
   EXPECT_THAT(result, HasSubstr("database is locked"));
-  // The busy timeout is 5 seconds: the store waited for it rather than failing at once.
   EXPECT_GE(waited, std::chrono::milliseconds(4500));
   lock.release();
-  EXPECT_EQ(first_difference(dump_database(db()), committed), "");
-  EXPECT_EQ(GetParam().write_batch(db(), 2), "");
+  EXPECT_EQ(first_difference(dump_database(db), committed), "");
+  EXPECT_EQ(store.write_batch(db, 2), "");
+}
+
+TEST_P(StoreFaultTest, WriteAgainstAnotherProcessesTransactionWaitsThenFails) {
+  (void)commit_two_batches();
+  expect_lock_waits_then_fails(GetParam(), db(), faults::Hold::WriteTransaction, "write: ");
 }
 
 TEST_P(StoreFaultTest, OpenAgainstAnotherProcessesExclusiveLockWaitsThenFails) {
-  const std::string committed = commit_two_batches();
-  faults::OtherProcessLock lock(db(), faults::Hold::ExclusiveLockingMode);
-  ASSERT_TRUE(lock.held());
-  const auto start = std::chrono::steady_clock::now();
-  const std::string result = GetParam().write_batch(db(), 2);
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_THAT(result, HasSubstr("database is locked"));
-  EXPECT_GE(waited, std::chrono::milliseconds(4500));
-  lock.release();
-  EXPECT_EQ(first_difference(dump_database(db()), committed), "");
-  EXPECT_EQ(GetParam().write_batch(db(), 2), "");
+  (void)commit_two_batches();
+  expect_lock_waits_then_fails(GetParam(), db(), faults::Hold::ExclusiveLockingMode, "open: ");
 }
 
 // Under a file-size limit the writes end with a clear error once the files cannot grow; every
