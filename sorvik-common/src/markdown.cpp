@@ -744,12 +744,7 @@ class HtmlWriter {
         out_ += "<a href=\"";
         escape_href(out_, cmark_node_get_url(node) ? cmark_node_get_url(node) : "");
         out_ += '"';
-        const char* title = cmark_node_get_title(node);
-        if (title != nullptr && *title) {
-          out_ += " title=\"";
-          escape_html(out_, title);
-          out_ += '"';
-        }
+        title_attribute(node);
         out_ += ">";
         children_inlines(node);
         out_ += "</a>";
@@ -761,12 +756,7 @@ class HtmlWriter {
         out_ += "\" alt=\"";
         plain_text(node);
         out_ += '"';
-        const char* title = cmark_node_get_title(node);
-        if (title != nullptr && *title) {
-          out_ += " title=\"";
-          escape_html(out_, title);
-          out_ += '"';
-        }
+        title_attribute(node);
         out_ += " />";
         return;
       }
@@ -787,6 +777,15 @@ class HtmlWriter {
       return;
     }
     children_inlines(node);
+  }
+
+  // ` title="…"` of a link or image that has a title.
+  void title_attribute(cmark_node* node) {
+    const char* title = cmark_node_get_title(node);
+    if (title == nullptr || *title == '\0') return;
+    out_ += " title=\"";
+    escape_html(out_, title);
+    out_ += '"';
   }
 
   void plain_text(cmark_node* node) {
