@@ -38,6 +38,15 @@ void LibraryContext::take_next_exercise() {
   current_exercise = ExerciseState::from_manifest(next);
 }
 
+void LibraryContext::show_batch(std::vector<ExerciseManifest> fetched) {
+  batch = std::move(fetched);
+  if (batch.empty()) {
+    current_exercise = ExerciseState::none();
+  } else {
+    take_next_exercise();
+  }
+}
+
 Result<void> LibraryContext::load_builtin_library(const std::filesystem::path& folder,
                                                   std::span<const std::uint8_t> data,
                                                   std::span<const std::uint8_t> key) {
@@ -55,12 +64,7 @@ Result<void> LibraryContext::load_builtin_library(const std::filesystem::path& f
     first = fetch_batch(*guard);
   }
   if (!first) return fail(std::move(first.error()));
-  batch = std::move(*first);
-  if (batch.empty()) {
-    current_exercise = ExerciseState::none();
-  } else {
-    take_next_exercise();
-  }
+  show_batch(std::move(*first));
   engine = std::move(handle);
   return {};
 }
@@ -74,12 +78,7 @@ Result<void> LibraryContext::set_filter(std::optional<ExerciseFilter> filter) {
     fetched = fetch_batch(*guard);
   }
   if (!fetched) return fail(std::move(fetched.error()));
-  batch = std::move(*fetched);
-  if (batch.empty()) {
-    current_exercise = ExerciseState::none();
-  } else {
-    take_next_exercise();
-  }
+  show_batch(std::move(*fetched));
   return {};
 }
 

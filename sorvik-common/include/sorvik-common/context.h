@@ -73,6 +73,8 @@ class LibraryContext {
  private:
   Result<std::vector<ExerciseManifest>> fetch_batch(const PracticeEngine& engine) const;
   void take_next_exercise();
+  // Replaces the batch and shows its next exercise, or nothing when it is empty.
+  void show_batch(std::vector<ExerciseManifest> fetched);
   Result<void> mark_mastered(int level);
 };
 
