@@ -360,12 +360,13 @@ void summarize_ratio(const std::string& key, const char* operation, double total
 void print_summary() {
   if (summary().empty()) return;
   std::printf("\nEngine beside its SQLite floor (means of this run)\n");
-  std::printf("%-24s %12s %12s %8s  %s\n", "operation", "engine ms", "floor ms", "ratio",
-              "target");
+  std::printf("%-24s %12s %12s %8s  %s\n", "operation", "engine ms", "floor ms", "ratio", "target");
   for (const auto& [key, line] : summary()) {
     char ratio[16] = "-";
-    if (line.with_ratio && line.floor_ms > 0) std::snprintf(ratio, sizeof ratio, "%.2f", line.op_ms / line.floor_ms);
-    std::string target = line.target.empty() ? "-" : line.target + (line.met ? ": met" : ": MISSED");
+    if (line.with_ratio && line.floor_ms > 0)
+      std::snprintf(ratio, sizeof ratio, "%.2f", line.op_ms / line.floor_ms);
+    std::string target =
+        line.target.empty() ? "-" : line.target + (line.met ? ": met" : ": MISSED");
     std::printf("%-24s %12.3f %12.3f %8s  %s\n", line.operation.c_str(), line.op_ms, line.floor_ms,
                 ratio, target.c_str());
   }
@@ -413,8 +414,8 @@ void BM_FirstBatchCold(benchmark::State& state) {
   }
   state.counters["batch"] = size / static_cast<double>(state.iterations());
   report(state, total, floor, static_cast<double>(state.iterations()));
-  summarize_ratio("2", "first batch, cold", total, floor,
-                  static_cast<double>(state.iterations()), 1.5);
+  summarize_ratio("2", "first batch, cold", total, floor, static_cast<double>(state.iterations()),
+                  1.5);
 }
 
 void BM_BatchWarm(benchmark::State& state) {
@@ -485,8 +486,8 @@ void BM_RecordGrade(benchmark::State& state) {
     state.ResumeTiming();
   }
   report(state, total, floor, static_cast<double>(state.iterations()));
-  summarize_ratio("4", "recording a grade", total, floor,
-                  static_cast<double>(state.iterations()), 1.3);
+  summarize_ratio("4", "recording a grade", total, floor, static_cast<double>(state.iterations()),
+                  1.3);
 }
 
 void BM_AllCourseScores(benchmark::State& state) {

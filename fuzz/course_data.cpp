@@ -1,6 +1,8 @@
 // Any bytes as the built-in course data: combined with a key and decoded, they never crash the
 // decoder; what decodes is encoded and decoded again to the same bytes, so the decoder and the
 // course compiler's encoder agree on every value the decoder accepts.
+#include "sorvik-common/course_data.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "course_data_writer.h"
-#include "sorvik-common/course_data.h"
 
 namespace {
 constexpr std::array<std::uint8_t, 64> kKey = [] {

@@ -1,12 +1,12 @@
 // Any text given to the Markdown converter: it never crashes, and valid UTF-8 in gives valid
 // UTF-8 out.
+#include "sorvik-common/markdown.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include "sorvik-common/markdown.h"
 
 namespace {
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.

@@ -3,10 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <variant>
-
-#include <nlohmann/json.hpp>
 
 #include "page_protocol.h"
 
@@ -18,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto* event = std::get_if<shell::detail::PageEvent>(&*message)) {
     auto json = nlohmann::json::parse(event->data_json, nullptr, false);
     if (!json.is_object() || event->handler_id.empty()) std::abort();
-  } else if (!shell::detail::valid_route_path(std::get<shell::detail::PageNavigate>(*message).path)) {
+  } else if (!shell::detail::valid_route_path(
+                 std::get<shell::detail::PageNavigate>(*message).path)) {
     std::abort();
   }
   return 0;

@@ -1,11 +1,11 @@
 // Any text as the address the router parses: parsing never crashes, a parsed route's own path
 // parses back to it, and a failure lists no attempt or all five.
+#include "route.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-
-#include "route.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

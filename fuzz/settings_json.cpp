@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   auto settings = praxboard::read_settings_json(text);
   if (!settings) return 0;
-  auto again = praxboard::read_settings_json(settings->show_score_labels
-                                                 ? R"({"show_score_labels":true})"
-                                                 : R"({"show_score_labels":false})");
+  auto again =
+      praxboard::read_settings_json(settings->show_score_labels ? R"({"show_score_labels":true})"
+                                                                : R"({"show_score_labels":false})");
   if (!again || !(*again == *settings)) std::abort();
   return 0;
 }

@@ -13,8 +13,8 @@ AppContext AppContext::create() { return AppContext{}; }
 sorvik::Result<void> AppContext::open_library(const std::filesystem::path& folder) const {
   {
     auto lib = library.write();
-    auto loaded = lib->load_builtin_library(folder, praxboard_course_data(),
-                                            praxboard_course_data_key());
+    auto loaded =
+        lib->load_builtin_library(folder, praxboard_course_data(), praxboard_course_data_key());
     if (!loaded) return loaded;
   }
   auto loaded_settings = load_settings(folder);

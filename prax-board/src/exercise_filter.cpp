@@ -20,22 +20,22 @@ std::optional<sorvik::ExerciseFilter> build_exercise_filter(
   if (!topics.empty()) {
     KeyValueFilter::CombinedFilter any{FilterOp::Any, {}};
     for (const std::string& topic : topics)
-      any.filters.push_back({KeyValueFilter::CourseFilter{"leetcode_topic", topic,
-                                                          FilterType::Include}});
+      any.filters.push_back(
+          {KeyValueFilter::CourseFilter{"leetcode_topic", topic, FilterType::Include}});
     conditions.push_back({std::move(any)});
   }
   if (!difficulties.empty()) {
     KeyValueFilter::CombinedFilter any{FilterOp::Any, {}};
     for (const std::string& difficulty : difficulties)
-      any.filters.push_back({KeyValueFilter::LessonFilter{"leetcode_difficulty", difficulty,
-                                                          FilterType::Include}});
+      any.filters.push_back(
+          {KeyValueFilter::LessonFilter{"leetcode_difficulty", difficulty, FilterType::Include}});
     conditions.push_back({std::move(any)});
   }
   if (conditions.empty()) return std::nullopt;
 
-  return sorvik::ExerciseFilter{sorvik::ExerciseFilter::UnitFilter{sorvik::UnitFilter{
-      sorvik::UnitFilter::MetadataFilter{KeyValueFilter{
-          KeyValueFilter::CombinedFilter{FilterOp::All, std::move(conditions)}}}}}};
+  return sorvik::ExerciseFilter{
+      sorvik::ExerciseFilter::UnitFilter{sorvik::UnitFilter{sorvik::UnitFilter::MetadataFilter{
+          KeyValueFilter{KeyValueFilter::CombinedFilter{FilterOp::All, std::move(conditions)}}}}}};
 }
 
 }  // namespace praxboard

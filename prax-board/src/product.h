@@ -5,7 +5,8 @@
 namespace praxboard::product {
 
 inline constexpr const char* kVersion = "1.0.1";
-inline constexpr const char* kFooterLine = "Praxboard · praxboard.app · Practice offline, on your own machine";
+inline constexpr const char* kFooterLine =
+    "Praxboard · praxboard.app · Practice offline, on your own machine";
 inline constexpr const char* kSupportEmail = "support@praxboard.app";
 inline constexpr const char* kInstallationUrl = "https://praxboard.app/install";
 inline constexpr const char* kOpenSourceNoticesUrl = "https://praxboard.app/open-source-notices";

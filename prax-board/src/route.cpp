@@ -23,10 +23,8 @@ struct RouteEntry {
 };
 
 constexpr RouteEntry kRoutes[] = {
-    {"Home", "/", nullptr},
-    {"Practice", "/practice", "practice"},
-    {"Scores", "/scores", "scores"},
-    {"Settings", "/settings", "settings"},
+    {"Home", "/", nullptr},          {"Practice", "/practice", "practice"},
+    {"Scores", "/scores", "scores"}, {"Settings", "/settings", "settings"},
     {"Help", "/help", "help"},
 };
 

@@ -27,8 +27,8 @@ namespace praxboard {
 namespace {
 
 using shell::test::Headless;
-using testing::TempFolder;
 using testing::read_file;
+using testing::TempFolder;
 using testing::with_app_context;
 
 constexpr const char* kLinkClasses = "p-2 m-1 hover:bg-sorvik-900 hover:text-sorvik-200";
@@ -121,7 +121,8 @@ TEST(ExerciseWrapperTest, SkipRecordsNothingAndNextRecordsTheGrade) {
   OpenLibrary lib;
   Headless h(with_app_context(lib.ctx, shell::component(components::Exercise)));
   const auto trials = [&](sorvik::UnitId id) {
-    auto store = sorvik::PracticeStatsStore::open(lib.folder.path() / ".sorvik" / "practice_stats.db");
+    auto store =
+        sorvik::PracticeStatsStore::open(lib.folder.path() / ".sorvik" / "practice_stats.db");
     EXPECT_TRUE(store.has_value());
     return store->get_scores(id, 10).value().size();
   };
@@ -282,8 +283,8 @@ TEST(SettingsPageTest, CheckboxTogglesTheSettingAndTheFile) {
   EXPECT_EQ(h.get("div").classes(), "flex flex-col items-left text-l m-5 p-2");
   EXPECT_TRUE(h.has("div.m-4.p-2.text-xl.border-b-2", "Accessibility"));
   EXPECT_TRUE(h.has("div.m-4.p-2.text-xl.border-b-2", "Mastered courses and lessons"));
-  EXPECT_TRUE(h.has("div.flex.flex-row.m-4.p-2.text-l",
-                    "Show score labels (useful to colorblind users)"));
+  EXPECT_TRUE(
+      h.has("div.flex.flex-row.m-4.p-2.text-l", "Show score labels (useful to colorblind users)"));
   EXPECT_TRUE(h.has("div.m-4.p-2.text-l", "No mastered lessons or courses"));
   const auto box = h.get("input");
   EXPECT_EQ(box.attr("type"), "checkbox");

@@ -12,8 +12,8 @@
 namespace praxboard {
 namespace {
 
-using testing::TempFolder;
 using testing::read_file;
+using testing::TempFolder;
 using testing::write_file;
 
 TEST(AppContextTest, OpeningListsCoursesAndWritesNoSettingsFile) {
@@ -33,8 +33,9 @@ TEST(AppContextTest, OpeningListsCoursesAndWritesNoSettingsFile) {
   sort_course_ids(sorted);
   EXPECT_EQ(ids, sorted);
   std::vector<sorvik::UnitId> leetcode;
-  std::copy_if(ids.begin(), ids.end(), std::back_inserter(leetcode),
-               [](sorvik::UnitId id) { return id.text().find("::leetcode::") != std::string::npos; });
+  std::copy_if(ids.begin(), ids.end(), std::back_inserter(leetcode), [](sorvik::UnitId id) {
+    return id.text().find("::leetcode::") != std::string::npos;
+  });
   EXPECT_FALSE(leetcode.empty());
   EXPECT_EQ(ctx.leetcode_course_ids.get(), leetcode);
 }

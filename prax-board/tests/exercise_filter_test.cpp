@@ -45,13 +45,25 @@ TEST(ExerciseFilterTest, ConditionsInTheirOrder) {
     std::vector<std::string> difficulties;
     std::vector<KeyValueFilter> expected;
   } cases[] = {
-      {"topic only", false, false, {"graph"}, {},
+      {"topic only",
+       false,
+       false,
+       {"graph"},
+       {},
        {lesson("extra", "false"), lesson("premium", "false"),
         any({course("leetcode_topic", "graph")})}},
-      {"extra and a difficulty", true, false, {}, {"easy"},
+      {"extra and a difficulty",
+       true,
+       false,
+       {},
+       {"easy"},
        {lesson("premium", "false"), any({lesson("leetcode_difficulty", "easy")})}},
       {"premium only", false, true, {}, {}, {lesson("extra", "false")}},
-      {"everything", true, true, {"tree", "array"}, {"hard", "easy"},
+      {"everything",
+       true,
+       true,
+       {"tree", "array"},
+       {"hard", "easy"},
        {any({course("leetcode_topic", "tree"), course("leetcode_topic", "array")}),
         any({lesson("leetcode_difficulty", "hard"), lesson("leetcode_difficulty", "easy")})}},
   };
@@ -66,8 +78,8 @@ TEST(ExerciseFilterTest, UntickedTypesAreExcludedOnceAnythingIsTicked) {
   ASSERT_TRUE(filter.has_value());
   const KeyValueFilter all{KeyValueFilter::CombinedFilter{FilterOp::All, conditions(filter)}};
   const Metadata graph{{"leetcode_topic", {"graph"}}};
-  const Metadata easy{{"leetcode_difficulty", {"easy"}}, {"extra", {"false"}},
-                      {"premium", {"false"}}};
+  const Metadata easy{
+      {"leetcode_difficulty", {"easy"}}, {"extra", {"false"}}, {"premium", {"false"}}};
   Metadata easy_extra = easy;
   easy_extra["extra"] = {"true"};
   Metadata medium = easy;

@@ -10,10 +10,14 @@ TEST(RouteTest, PathsParseToTheirRoutes) {
     const char* text;
     Route::Kind kind;
   } cases[] = {
-      {"/", Route::Home},           {"/practice", Route::Practice},
-      {"/practice/", Route::Practice}, {"/scores?x=1", Route::Scores},
-      {"/help#top", Route::Help},   {"/settings", Route::Settings},
-      {"/pr%61ctice", Route::Practice}, {"/?q=1#f", Route::Home},
+      {"/", Route::Home},
+      {"/practice", Route::Practice},
+      {"/practice/", Route::Practice},
+      {"/scores?x=1", Route::Scores},
+      {"/help#top", Route::Help},
+      {"/settings", Route::Settings},
+      {"/pr%61ctice", Route::Practice},
+      {"/?q=1#f", Route::Home},
       {"/scores/?a#b", Route::Scores},
   };
   for (const Case& c : cases) {
@@ -54,14 +58,12 @@ TEST(RouteTest, TrailingSegmentsAreReportedByTheRouteThatMatched) {
   const auto& attempts = parsed.error().attempts;
   ASSERT_EQ(attempts.size(), 5u);
   EXPECT_EQ(attempts[0].reason,
-            decltype(attempts[0].reason){
-                RouteMatchError::TrailingSegments{"practice/extra/more"}});
+            decltype(attempts[0].reason){RouteMatchError::TrailingSegments{"practice/extra/more"}});
   EXPECT_EQ(attempts[1].display(),
             "Route 'Practice' ('/practice') did not match:\n"
             "Found additional trailing segments: extra/more");
-  EXPECT_NE(parsed.error().display().find(
-                "\n2) Route 'Practice' ('/practice') did not match:\n"
-                "Found additional trailing segments: extra/more\n"),
+  EXPECT_NE(parsed.error().display().find("\n2) Route 'Practice' ('/practice') did not match:\n"
+                                          "Found additional trailing segments: extra/more\n"),
             std::string::npos);
 }
 
@@ -77,8 +79,8 @@ TEST(RouteTest, DecodingAndPathsWithoutLeadingSlash) {
   struct Case {
     const char* text;
     const char* found;
-  } cases[] = {{"/%FF", "%FF"}, {"/a%2Fb", "a/b"}, {"/100%", "100%"}, {"/%e2%82%ac", "€"},
-               {"/%zz", "%zz"}};
+  } cases[] = {
+      {"/%FF", "%FF"}, {"/a%2Fb", "a/b"}, {"/100%", "100%"}, {"/%e2%82%ac", "€"}, {"/%zz", "%zz"}};
   for (const Case& c : cases) {
     auto parsed = Route::from_str(c.text);
     ASSERT_FALSE(parsed.has_value()) << c.text;

@@ -28,7 +28,8 @@ TEST(HelpPageTest, SectionsTextsAndLinks) {
   EXPECT_EQ(h.find_all("div.m-4.p-2.text-l").size(), 3u);
 
   EXPECT_TRUE(h.has("p", "Praxboard current version is 1.0.1."));
-  EXPECT_TRUE(h.has("p", "Regular updates are released to add new content, features, and bug fixes."));
+  EXPECT_TRUE(
+      h.has("p", "Regular updates are released to add new content, features, and bug fixes."));
   EXPECT_TRUE(h.has("p", "Check the installation instructions to download the latest version."));
   const auto install = h.get("a.underline", "installation instructions");
   EXPECT_EQ(install.attr("href"), product::kInstallationUrl);

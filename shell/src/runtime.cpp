@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-
 #include <nlohmann/json.hpp>
 
 #include "shell/router.h"
@@ -332,8 +331,8 @@ void Runtime::dispatch(std::string_view handler_id, std::string_view event_json)
 
 namespace {
 
-constexpr std::string_view kVoidElements[] = {"area", "base",  "br",   "col",   "embed",
-                                              "hr",   "img",   "input", "link", "meta",
+constexpr std::string_view kVoidElements[] = {"area",   "base",  "br",    "col",  "embed",
+                                              "hr",     "img",   "input", "link", "meta",
                                               "source", "track", "wbr"};
 
 bool is_void(const std::string& tag) {

@@ -1,11 +1,10 @@
-#include "shell/testing.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime.h"
 #include "shell/component.h"
+#include "shell/testing.h"
 
 namespace shell::test {
 
@@ -47,9 +46,12 @@ std::string strip_tags(std::string_view html) {
   std::string out;
   bool in_tag = false;
   for (char c : html) {
-    if (c == '<') in_tag = true;
-    else if (c == '>' && in_tag) in_tag = false;
-    else if (!in_tag) out += c;
+    if (c == '<')
+      in_tag = true;
+    else if (c == '>' && in_tag)
+      in_tag = false;
+    else if (!in_tag)
+      out += c;
   }
   return unescape(out);
 }
@@ -214,8 +216,8 @@ void collect(const Dom& d, const std::vector<Compound>& selector, const std::str
     if (matches(*c, selector)) {
       std::string t = normalize(c->text);
       if (text.empty() || t == text)
-        out.push_back(Element{c->tag, c->attributes, std::move(t),
-                              html.substr(c->begin, c->end - c->begin)});
+        out.push_back(
+            Element{c->tag, c->attributes, std::move(t), html.substr(c->begin, c->end - c->begin)});
     }
     collect(*c, selector, text, html, out);
   }

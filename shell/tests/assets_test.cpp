@@ -1,10 +1,10 @@
 // Asset names: the content hash in the served name, and the catalogue of an assets folder.
+#include "shell/assets.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
-
-#include "shell/assets.h"
 
 namespace {
 

@@ -14,9 +14,9 @@ namespace {
 Node FailingCounter() {
   Signal<int> n = use_signal(0);
   return div()(span().cls("n")(std::to_string(n.get())),
-               button().on_click([n] { n.set(n.get() + 1); })("add"),
-               button().on_click([] { throw_error(Error{"could not <save>\nsecond line"}); })(
-                   "fail"));
+               button().on_click([n] { n.set(n.get() + 1); })("add"), button().on_click([] {
+                 throw_error(Error{"could not <save>\nsecond line"});
+               })("fail"));
 }
 
 TEST(Boundary, AHandlerErrorShowsTheMessageAndGoBackKeepsTheState) {

@@ -60,8 +60,9 @@ TEST(Markup, HandlersGetIdsThatThePageSendsBackWithTheEventValue) {
   int clicks = 0;
   test::Headless h(div()(
       button().on_click([&] { ++clicks; })("go"),
-      input().on_input([&](const Event& e) { typed = e.value; })
-          .on_change([&](const Event& e) { changed = e.value; })));
+      input().on_input([&](const Event& e) { typed = e.value; }).on_change([&](const Event& e) {
+        changed = e.value;
+      })));
   auto button_el = h.get("button");
   auto input_el = h.get("input");
   ASSERT_TRUE(button_el.attr("data-on-click"));

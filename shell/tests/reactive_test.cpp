@@ -63,7 +63,10 @@ TEST(WhoRenders, TheMarkupFollowsEveryWrite) {
   store = &s;
   test::Headless h(Parent);
   s.title.set("<new>");
-  { auto w = s.count.write(); *w = 7; }
+  {
+    auto w = s.count.write();
+    *w = 7;
+  }
   EXPECT_TRUE(h.has("h1", "<new>"));
   EXPECT_TRUE(h.has("span.count", "7"));
   store = nullptr;
@@ -199,9 +202,8 @@ TEST(Props, EqualPropertiesSkipTheChildChangedOnesRenderIt) {
 }
 
 TEST(Props, CallbacksCompareByIdentityAndReturnValues) {
-  Callback<std::string(std::string_view)> upper([](std::string_view s) {
-    return std::string(s) + "!";
-  });
+  Callback<std::string(std::string_view)> upper(
+      [](std::string_view s) { return std::string(s) + "!"; });
   auto copy = upper;
   Callback<std::string(std::string_view)> other([](std::string_view s) { return std::string(s); });
   EXPECT_EQ(copy, upper);

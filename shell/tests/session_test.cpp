@@ -21,14 +21,13 @@ Node App() {
   use_effect_once([] { eval_script("window.started = true"); });
   return fragment({head_link("icon", "/assets/favicon-1.ico"),
                    head_link("stylesheet", "/assets/kit-2.css"), component(Fonts),
-                   div().cls("app")(
-                       span()(std::to_string(shared->shown.get())),
-                       button().cls("both").on_click([] {
-                         shared->shown.set(1);
-                         shared->shown.set(2);
-                       }),
-                       button().cls("unread").on_click([] { shared->unread.set(1); }),
-                       button().cls("script").on_click([] { eval_script("a()"); }))});
+                   div().cls("app")(span()(std::to_string(shared->shown.get())),
+                                    button().cls("both").on_click([] {
+                                      shared->shown.set(1);
+                                      shared->shown.set(2);
+                                    }),
+                                    button().cls("unread").on_click([] { shared->unread.set(1); }),
+                                    button().cls("script").on_click([] { eval_script("a()"); }))});
 }
 
 // The click handler id of the element with class `cls` (the first one for an empty `cls`).

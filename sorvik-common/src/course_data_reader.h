@@ -26,9 +26,9 @@ using Decoded = std::expected<T, DecodeErrorKind>;
 
 // Evaluates a Decoded expression; on failure returns its error from the enclosing function,
 // otherwise binds the value to `name`.
-#define COURSE_DATA_TRY(name, expr)                                              \
-  auto name##_decoded = (expr);                                                  \
-  if (!name##_decoded) return std::unexpected(name##_decoded.error());           \
+#define COURSE_DATA_TRY(name, expr)                                    \
+  auto name##_decoded = (expr);                                        \
+  if (!name##_decoded) return std::unexpected(name##_decoded.error()); \
   auto name = std::move(*name##_decoded)
 
 class CourseDataReader {

@@ -42,10 +42,10 @@ Decoded<SettingsNode> settings_node(CourseDataReader& in, int depth) {
   COURSE_DATA_TRY(second, in.text());
   node.first_text = std::move(first);
   node.second_text = std::move(second);
-  COURSE_DATA_TRY(children, (read_map<std::map<std::uint64_t, SettingsNode>>(
-                                in, u64, [depth](CourseDataReader& r) {
-                                  return settings_node(r, depth + 1);
-                                })));
+  COURSE_DATA_TRY(
+      children,
+      (read_map<std::map<std::uint64_t, SettingsNode>>(
+          in, u64, [depth](CourseDataReader& r) { return settings_node(r, depth + 1); })));
   node.children = std::move(children);
   return node;
 }
@@ -115,8 +115,8 @@ Decoded<ExerciseAsset> read_exercise_asset(CourseDataReader& in) {
       COURSE_DATA_TRY(type, in.variant_below(2));
       COURSE_DATA_TRY(examples, read_list(in, literacy_item));
       COURSE_DATA_TRY(exceptions, read_list(in, literacy_item));
-      return ExerciseAsset(LiteracyAsset{static_cast<LiteracyLessonType>(type),
-                                         std::move(examples), std::move(exceptions)});
+      return ExerciseAsset(LiteracyAsset{static_cast<LiteracyLessonType>(type), std::move(examples),
+                                         std::move(exceptions)});
     }
     case 4: {
       COURSE_DATA_TRY(main, in.text());
@@ -142,8 +142,7 @@ Decoded<CourseSettings> read_course_settings(CourseDataReader& in) {
     case 1: {
       COURSE_DATA_TRY(flag, in.boolean());
       COURSE_DATA_TRY(choice, in.variant_below(2));
-      return CourseSettings(
-          CourseSettingsFlagAndChoice{flag, static_cast<std::uint8_t>(choice)});
+      return CourseSettings(CourseSettingsFlagAndChoice{flag, static_cast<std::uint8_t>(choice)});
     }
     case 2: {
       COURSE_DATA_TRY(root_index, in.variant_below(2));
@@ -182,9 +181,8 @@ Decoded<CourseManifest> read_course_manifest(CourseDataReader& in) {
   COURSE_DATA_TRY(encompassed, read_list(in, read_weighted_id));
   COURSE_DATA_TRY(superseded, read_list(in, id));
   COURSE_DATA_TRY(description, optional_text(in));
-  COURSE_DATA_TRY(extra_texts, read_optional(in, [](CourseDataReader& r) {
-                    return read_list(r, text);
-                  }));
+  COURSE_DATA_TRY(extra_texts,
+                  read_optional(in, [](CourseDataReader& r) { return read_list(r, text); }));
   COURSE_DATA_TRY(metadata, read_optional(in, read_metadata));
   COURSE_DATA_TRY(extra_asset, read_optional(in, read_text_asset));
   COURSE_DATA_TRY(instructions, read_optional(in, read_text_asset));

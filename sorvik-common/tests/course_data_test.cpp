@@ -29,8 +29,7 @@ const Bytes kEmptyGraph(13, 0);
 // A library whose only content is one course manifest, keyed "c", with the given fields after
 // the name.
 Bytes with_course(const Bytes& after_name) {
-  return kEmptyGraph + Bytes{1} + text("c") + text("c") + text("course") + after_name +
-         Bytes{0, 0};
+  return kEmptyGraph + Bytes{1} + text("c") + text("c") + text("course") + after_name + Bytes{0, 0};
 }
 
 DecodeErrorKind error_kind(const Result<SerializedCourseLibrary>& r) {
@@ -122,11 +121,11 @@ TEST(CourseDataReaderTest, Utf8) {
       {{0xC3, 0xA9}, true},              // é
       {{0xF0, 0x9F, 0x94, 0xB5}, true},  // 🔵
       {{0xFF}, false},
-      {{0xC3}, false},              // cut short
-      {{0xC0, 0x80}, false},        // overlong NUL
-      {{0xED, 0xA0, 0x80}, false},  // surrogate
+      {{0xC3}, false},                    // cut short
+      {{0xC0, 0x80}, false},              // overlong NUL
+      {{0xED, 0xA0, 0x80}, false},        // surrogate
       {{0xF4, 0x90, 0x80, 0x80}, false},  // above U+10FFFF
-      {{0x80}, false},                     // continuation without a lead
+      {{0x80}, false},                    // continuation without a lead
   };
   for (const Case& c : cases) {
     EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << testing::PrintToString(c.bytes);
@@ -165,7 +164,9 @@ TEST(ReadSerializedLibraryTest, EachFailureKindAndItsText) {
     DecodeErrorKind kind;
     const char* text;  // nullptr: any text
   } cases[] = {
-      {"empty input", {}, DecodeErrorKind::UnexpectedEnd,
+      {"empty input",
+       {},
+       DecodeErrorKind::UnexpectedEnd,
        "Hit the end of buffer, expected more data"},
       {"option tag 2", with_course(lists + Bytes{2}), DecodeErrorKind::BadOption,
        "Found an Option discriminant that wasn't 0 or 1"},
@@ -182,8 +183,9 @@ TEST(ReadSerializedLibraryTest, EachFailureKindAndItsText) {
       {"unit type 3", Bytes{1} + text("u") + Bytes{3}, DecodeErrorKind::InvalidValue, nullptr},
       {"unit type 4294967295", Bytes{1} + text("u") + Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
        DecodeErrorKind::InvalidValue, nullptr},
-      {"variant index with 5th byte 0x10", Bytes{1} + text("u") + Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x10},
-       DecodeErrorKind::BadVarint, nullptr},
+      {"variant index with 5th byte 0x10",
+       Bytes{1} + text("u") + Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x10}, DecodeErrorKind::BadVarint,
+       nullptr},
       {"exercise asset 6",
        kEmptyGraph + Bytes{0, 0, 1} + text("e") + text("e") + text("l") + text("c") + text("n") +
            Bytes{0, 0, 6},
@@ -207,11 +209,11 @@ TEST(ReadSerializedLibraryTest, EachFailureKindAndItsText) {
 TEST(ReadSerializedLibraryTest, FalseCountsEndWithoutLargeAllocations) {
   const Bytes max_count{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01};
   const Bytes inputs[] = {
-      max_count,                                        // unit types
-      Bytes{0} + max_count + text("c"),                 // course lessons, one key then the end
+      max_count,                                          // unit types
+      Bytes{0} + max_count + text("c"),                   // course lessons, one key then the end
       Bytes{0, 1} + text("c") + max_count + Bytes(8, 1),  // a set
       Bytes(9, 0) + max_count + text("u") + Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x0F},  // weighted list
-      with_course(max_count + Bytes(64, 0)),            // a list of dependency ids
+      with_course(max_count + Bytes(64, 0)),  // a list of dependency ids
   };
   for (const Bytes& input : inputs) {
     EXPECT_EQ(error_kind(read_serialized_library(input)), DecodeErrorKind::UnexpectedEnd)
@@ -222,10 +224,9 @@ TEST(ReadSerializedLibraryTest, FalseCountsEndWithoutLargeAllocations) {
 TEST(ReadSerializedLibraryTest, RepeatedKeysKeepTheLaterValueAndSetsHoldMembersOnce) {
   const Bytes input = Bytes{2} + text("a") + Bytes{0} + text("a") + Bytes{2} +  // unit types
                       Bytes{1} + text("c") + Bytes{3} + text("x") + text("y") + text("x") +
-                      Bytes(11, 0) +
-                      Bytes{1} + text("c") + text("first") + text("n") + Bytes{0, 0, 0, 0, 0} +
-                      Bytes{1, 2} + text("k") + Bytes{1} + text("old") + text("k") + Bytes{1} +
-                      text("new") + Bytes{0, 0, 0} + Bytes{0, 0};
+                      Bytes(11, 0) + Bytes{1} + text("c") + text("first") + text("n") +
+                      Bytes{0, 0, 0, 0, 0} + Bytes{1, 2} + text("k") + Bytes{1} + text("old") +
+                      text("k") + Bytes{1} + text("new") + Bytes{0, 0, 0} + Bytes{0, 0};
   auto library = read_serialized_library(input);
   ASSERT_TRUE(library.has_value()) << library.error();
   EXPECT_EQ(library->graph.get_unit_type(UnitId("a")), UnitType::Course);

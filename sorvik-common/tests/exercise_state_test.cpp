@@ -1,11 +1,10 @@
 #include "sorvik-common/exercise_state.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 namespace sorvik {
 namespace {

@@ -100,7 +100,8 @@ TEST(MarkdownTest, DollarsThatAreNotMath) {
 // dropped or cut their text, even inside a UTF-8 sequence).
 TEST(MarkdownTest, FootnoteLikeBracketsAcrossLinesKeepTheirText) {
   EXPECT_EQ(markdown_to_html("x [^a\nb]\n"), "<p>x [^a\nb]</p>\n");
-  EXPECT_EQ(markdown_to_html("t [^1 \n*r*\u00e9\u00e9]"), "<p>t [^1\n<em>r</em>\u00e9\u00e9]</p>\n");
+  EXPECT_EQ(markdown_to_html("t [^1 \n*r*\u00e9\u00e9]"),
+            "<p>t [^1\n<em>r</em>\u00e9\u00e9]</p>\n");
   const std::string with_note = markdown_to_html("a [^n[^n] \nb\u00e9] c\n\n[^n]: The note.\n");
   EXPECT_NE(with_note.find("<p>a [^n<sup class=\"footnote-reference\"><a href=\"#1\">1</a></sup>\n"
                            "b\u00e9] c</p>"),

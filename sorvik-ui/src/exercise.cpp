@@ -47,9 +47,9 @@ shell::Node exercise_view(const ExerciseProps& props, const sorvik::ExerciseStat
                                       .answer_class = props.answer_class,
                                   });
         } else if constexpr (std::is_same_v<T, sorvik::ExerciseState::Flashcard>) {
-          return shell::component(flashcard_exercise::FlashcardExercise,
-                                  flashcard_exercise::FlashcardExerciseProps{
-                                      .library_context = props.library_context});
+          return shell::component(
+              flashcard_exercise::FlashcardExercise,
+              flashcard_exercise::FlashcardExerciseProps{.library_context = props.library_context});
         } else if constexpr (std::is_same_v<T, sorvik::ExerciseState::Transcription>) {
           return shell::component(transcription_exercise::TranscriptionExercise,
                                   transcription_exercise::TranscriptionExerciseProps{
@@ -94,8 +94,8 @@ shell::Node Exercise(const ExerciseProps& props) {
   }
   shell::Node score_line;
   if (shown) {
-    score_line = div().cls("p-2")(
-        std::string(words.capitalised) + " score: " + exercise_score_label.read());
+    score_line =
+        div().cls("p-2")(std::string(words.capitalised) + " score: " + exercise_score_label.read());
   }
 
   shell::Node filter_line;
@@ -110,8 +110,7 @@ shell::Node Exercise(const ExerciseProps& props) {
   actions.push_back(action_button("Master lesson", [cb = props.on_master_lesson] { cb(); }));
   actions.push_back(div().cls("basis-2"));
   if (props.on_master_exercise) {
-    actions.push_back(
-        action_button("Master exercise", [cb = *props.on_master_exercise] { cb(); }));
+    actions.push_back(action_button("Master exercise", [cb = *props.on_master_exercise] { cb(); }));
     actions.push_back(div().cls("basis-2"));
   }
   actions.push_back(
@@ -157,18 +156,17 @@ shell::Node Instructions(const InstructionsProps& props) {
   shell::Node panel;
   if (show.get()) {
     panel = div().cls("fixed inset-0 bg-sorvik-50 opacity-100 flex justify-center items-center")(
-        div()
-            .cls("flex flex-col p-6 shadow-md/30 min-h-[60lvh] max-h-[90lvh]",
-                 "min-w-[70lvw] max-w-[90lvw] bg-sorvik-100")(
-                shell::h2().cls("text-2xl font-bold mb-4")("Instructions"),
-                div()
-                    .cls("prose prose-base mb-6 p-4 min-w-full text-justify overflow-y-auto")
-                    .inner_html(html),
-                div().cls("grow"),
-                div().cls("flex justify-end")(
-                    button()
-                        .cls("p-2 bg-gray-300 hover:bg-gray-400 shadow-md/30")
-                        .on_click([show] { show.set(false); })("Close"))));
+        div().cls("flex flex-col p-6 shadow-md/30 min-h-[60lvh] max-h-[90lvh]",
+                  "min-w-[70lvw] max-w-[90lvw] bg-sorvik-100")(
+            shell::h2().cls("text-2xl font-bold mb-4")("Instructions"),
+            div()
+                .cls("prose prose-base mb-6 p-4 min-w-full text-justify overflow-y-auto")
+                .inner_html(html),
+            div().cls("grow"),
+            div().cls("flex justify-end")(
+                button().cls("p-2 bg-gray-300 hover:bg-gray-400 shadow-md/30").on_click([show] {
+                  show.set(false);
+                })("Close"))));
   }
   return shell::fragment({opener, panel});
 }

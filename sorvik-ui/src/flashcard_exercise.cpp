@@ -40,8 +40,8 @@ shell::Node FlashcardExercise(const FlashcardExerciseProps& props) {
   };
   shell::Memo<std::string> front =
       shell::use_memo([card] { return card() ? card()->front : std::string(); });
-  shell::Memo<std::optional<std::string>> back = shell::use_memo(
-      [card] { return card() ? card()->back : std::optional<std::string>(); });
+  shell::Memo<std::optional<std::string>> back =
+      shell::use_memo([card] { return card() ? card()->back : std::optional<std::string>(); });
   shell::Memo<bool> show_back = shell::use_memo([card] { return card() && card()->show_back; });
   shell::Memo<std::uint8_t> selected =
       shell::use_memo([card] { return card() ? card()->selected_score : sorvik::kNoScore; });
@@ -62,9 +62,8 @@ shell::Node FlashcardExercise(const FlashcardExerciseProps& props) {
 
   return shell::div().cls("flex flex-col items-center m-2 p-2 border-b-2 border-t-2 w-[90%]")(
       shell::div().cls(kCardText).inner_html(front.read()), back_part,
-      detail::score_buttons(selected.read(), [library](std::uint8_t level) {
-        set_flashcard_score(library, level);
-      }));
+      detail::score_buttons(
+          selected.read(), [library](std::uint8_t level) { set_flashcard_score(library, level); }));
 }
 
 }  // namespace sorvik_ui::flashcard_exercise

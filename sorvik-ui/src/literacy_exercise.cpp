@@ -83,13 +83,15 @@ shell::Node LiteracyExercise(const LiteracyExerciseProps& props) {
   }
 
   shell::Node description;
-  if (props.literacy_description) description = shell::div().cls("p-2")(*props.literacy_description);
+  if (props.literacy_description)
+    description = shell::div().cls("p-2")(*props.literacy_description);
 
   return shell::fragment({
       description,
       shell::div().cls("flex flex-col m-2 p-2 border-b-2 border-t-2 items-center w-[90%]")(rows),
       shell::div().cls("flex flex-row items-center m-2 p-2 gap-8")(
-          "Mastered " + std::to_string(mastered_count.read()) + " of " + std::to_string(count) + " examples"),
+          "Mastered " + std::to_string(mastered_count.read()) + " of " + std::to_string(count) +
+          " examples"),
   });
 }
 
@@ -120,10 +122,9 @@ shell::Node LiteracyExample(const LiteracyExampleProps& props) {
 
   std::vector<shell::Node> content;
   if (e->example_hidden) {
-    content.push_back(shell::button()
-                          .cls(detail::kActionButton)
-                          .on_click([library, index] { reveal_example(library, index); })(
-                              "Reveal example"));
+    content.push_back(shell::button().cls(detail::kActionButton).on_click([library, index] {
+      reveal_example(library, index);
+    })("Reveal example"));
   } else {
     content.push_back(shell::div().cls(example_text_class.read()).inner_html(e->text));
     if (e->answer && !e->answer_revealed) {
@@ -135,9 +136,7 @@ shell::Node LiteracyExample(const LiteracyExampleProps& props) {
     if (e->answer && e->answer_revealed) {
       content.push_back(shell::div().cls("border-b-2 w-[80%] mt-6"));
       content.push_back(
-          shell::div()
-              .cls(answer_text_class.read() + " max-w-5xl m-4 p-2")
-              .inner_html(*e->answer));
+          shell::div().cls(answer_text_class.read() + " max-w-5xl m-4 p-2").inner_html(*e->answer));
     }
   }
 
@@ -151,10 +150,10 @@ shell::Node LiteracyExample(const LiteracyExampleProps& props) {
   }
   toggle.on_click([library, index] { toggle_example_mastered(library, index); });
 
-  return shell::div()
-      .cls(std::string("flex flex-row items-center px-8 py-4 w-full ") + detail::row_colour(index))(
-          shell::div().cls("flex flex-col items-center grow")(content),
-          shell::div().cls("flex flex-col items-center")(toggle));
+  return shell::div().cls(std::string("flex flex-row items-center px-8 py-4 w-full ") +
+                          detail::row_colour(index))(
+      shell::div().cls("flex flex-col items-center grow")(content),
+      shell::div().cls("flex flex-col items-center")(toggle));
 }
 
 }  // namespace sorvik_ui::literacy_exercise

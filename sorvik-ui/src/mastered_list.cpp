@@ -19,15 +19,15 @@ std::vector<shell::Node> mastered_unit_rows(const MasteredListProps& props,
   for (sorvik::UnitId id : units) {
     auto name = props.unit_names.find(id);
     rows.push_back(shell::component(
-        MasteredUnit, MasteredUnitProps{
-                          .text = name != props.unit_names.end() ? name->second
-                                                                 : std::string(id.text()),
-                          .unit_id = id,
-                          .library_context = props.library_context,
-                          .refresh = refresh,
-                          .on_mastered_change = props.on_mastered_change,
-                          .row_index = row_index++,
-                      }));
+        MasteredUnit,
+        MasteredUnitProps{
+            .text = name != props.unit_names.end() ? name->second : std::string(id.text()),
+            .unit_id = id,
+            .library_context = props.library_context,
+            .refresh = refresh,
+            .on_mastered_change = props.on_mastered_change,
+            .row_index = row_index++,
+        }));
   }
   return rows;
 }

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "kit_markup.h"
 #include "shell/component.h"
 #include "shell/folder_picker.h"
-#include "kit_markup.h"
 
 namespace sorvik_ui::open {
 
@@ -28,8 +28,9 @@ shell::Node Open(const OpenProps& props) {
           shell::li().cls("p-1")("If you have used the app before, select your existing folder."),
           shell::li().cls("p-1")(
               "Otherwise, create a folder in your preferred location beforehand.")),
-      shell::button().cls(detail::kActionButton).on_click([props] { select_folder(props); })(
-          "Select folder"),
+      shell::button().cls(detail::kActionButton).on_click([props] {
+        select_folder(props);
+      })("Select folder"),
       shell::div().cls("grow"));
 }
 

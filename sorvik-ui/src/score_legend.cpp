@@ -6,8 +6,8 @@ namespace sorvik_ui::score_legend {
 
 shell::Node ScoreLegend() {
   static const char* const kLabels[] = {
-      "⭐ Not started", "🔵🔒 Marked as mastered", "🔵 Mastered", "🟢 Good",
-      "🟡 Ok",          "🟠 Bad",                  "🔴 Very bad",
+      "⭐ Not started", "🔵🔒 Marked as mastered", "🔵 Mastered", "🟢 Good", "🟡 Ok", "🟠 Bad",
+      "🔴 Very bad",
   };
   std::vector<shell::Node> entries;
   for (const char* label : kLabels) entries.push_back(shell::div().cls("ml-3 mr-3")(label));

@@ -40,14 +40,14 @@ shell::Node SectionScores(const SectionScoresProps& props) {
         course_score_rows(props));
   }
   return shell::div().cls("flex flex-col items-left")(
-      shell::div().cls("mx-2 my-4 p-2 text-xl border-b-2")(shell::div().cls(
-          "flex flex-row items-left")(
-          props.title, shell::div().cls("grow"),
-          shell::button()
-              .cls("flex items-center justify-center w-8 h-8 p-2 bg-sorvik-600",
-                   "text-sorvik-50 hover:bg-sorvik-900 shadow-md/30")
-              .on_click(toggle_section)(open ? "-" : "+"),
-          shell::div().cls("w-6"))),
+      shell::div().cls("mx-2 my-4 p-2 text-xl border-b-2")(
+          shell::div().cls("flex flex-row items-left")(
+              props.title, shell::div().cls("grow"),
+              shell::button()
+                  .cls("flex items-center justify-center w-8 h-8 p-2 bg-sorvik-600",
+                       "text-sorvik-50 hover:bg-sorvik-900 shadow-md/30")
+                  .on_click(toggle_section)(open ? "-" : "+"),
+              shell::div().cls("w-6"))),
       table);
 }
 

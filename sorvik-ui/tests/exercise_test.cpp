@@ -79,16 +79,16 @@ TEST(Exercise, UnitWordsFollowTheMasterExerciseCallback) {
 
 TEST(Exercise, ButtonsRaiseTheirCallbacksAndNextRecords) {
   Calls calls;
-  shell::test::Headless h(
-      shell::component(Exercise, calls.props(library_showing(sorvik::ExerciseState::none()), true)));
+  shell::test::Headless h(shell::component(
+      Exercise, calls.props(library_showing(sorvik::ExerciseState::none()), true)));
   for (const char* label :
        {"Master course", "Master lesson", "Master exercise", "Skip exercise", "Next exercise"}) {
     auto b = h.get(".pb-6 button", label);
     EXPECT_EQ(b.classes(), "m-2 p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900 shadow-md/30");
     h.click(b);
   }
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"course", "lesson", "exercise", "skip",
-                                                 "next true"}));
+  EXPECT_EQ(calls.log,
+            (std::vector<std::string>{"course", "lesson", "exercise", "skip", "next true"}));
 }
 
 TEST(Exercise, LayoutWithFilterTextAndControl) {
@@ -204,7 +204,8 @@ class WithEngine : public ::testing::Test {
   explicit WithEngine(std::optional<std::string> course_instructions = std::nullopt,
                       std::optional<std::string> lesson_instructions = std::nullopt)
       : open({{.id = "graphs",
-               .lessons = {{.id = "graphs::bfs", .exercises = 1,
+               .lessons = {{.id = "graphs::bfs",
+                            .exercises = 1,
                             .instructions = std::move(lesson_instructions)}},
                .instructions = std::move(course_instructions)}}) {
     auto advanced = open.signal.write()->advance(false);
@@ -257,7 +258,8 @@ TEST_F(LessonInstructions, OpenShowsThePanelAndCloseHidesIt) {
   EXPECT_EQ(h.get(".mb-2 div.basis-6").classes(), "basis-6");
   EXPECT_EQ(h.get(".mb-2 div.items-left").classes(), "flex flex-row items-left");
   auto opener = h.get(".mb-2 div.items-left button", "Open Instructions");
-  EXPECT_EQ(opener.classes(), "mx-4 p-2 bg-sorvik-600 hover:bg-sorvik-900 text-sorvik-50 shadow-md/30");
+  EXPECT_EQ(opener.classes(),
+            "mx-4 p-2 bg-sorvik-600 hover:bg-sorvik-900 text-sorvik-50 shadow-md/30");
   EXPECT_FALSE(h.has("div.fixed"));
   h.click(opener);
 

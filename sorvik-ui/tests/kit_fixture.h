@@ -12,10 +12,10 @@
 
 namespace sorvik_ui::testing {
 
-inline sorvik::ExerciseState on_screen(
-    decltype(sorvik::ExerciseState::content) content,
-    std::string_view exercise = "course::lesson::exercise",
-    std::string_view lesson = "course::lesson", std::string_view course = "course") {
+inline sorvik::ExerciseState on_screen(decltype(sorvik::ExerciseState::content) content,
+                                       std::string_view exercise = "course::lesson::exercise",
+                                       std::string_view lesson = "course::lesson",
+                                       std::string_view course = "course") {
   sorvik::ExerciseState state;
   state.content = std::move(content);
   state.exercise_id = sorvik::UnitId(exercise);
@@ -43,9 +43,10 @@ inline sorvik::LiteracyExampleState example(std::string text,
 }
 
 inline sorvik::ExerciseState literacy(std::vector<sorvik::LiteracyExampleState> examples) {
-  return on_screen(sorvik::ExerciseState::Literacy{.examples = std::move(examples),
-                                                   .exceptions = {},
-                                                   .lesson_type = sorvik::LiteracyLessonType::Reading});
+  return on_screen(
+      sorvik::ExerciseState::Literacy{.examples = std::move(examples),
+                                      .exceptions = {},
+                                      .lesson_type = sorvik::LiteracyLessonType::Reading});
 }
 
 // A library without an engine showing `state`.

@@ -35,8 +35,8 @@ shell::Node view(const LibrarySignal& library,
 }
 
 TEST(LiteracyExercise, OneRowPerExampleStripedAndTheMasteredCount) {
-  LibrarySignal library = library_showing(
-      literacy({example("<p>a</p>"), example("<p>b</p>"), example("<p>c</p>"), example("<p>d</p>")}));
+  LibrarySignal library = library_showing(literacy(
+      {example("<p>a</p>"), example("<p>b</p>"), example("<p>c</p>"), example("<p>d</p>")}));
   shell::test::Headless h(view(library, "Read each one aloud."));
 
   EXPECT_EQ(h.get("div.p-2").text, "Read each one aloud.");
@@ -79,8 +79,8 @@ TEST(LiteracyExercise, WithoutDescriptionOrExamples) {
 }
 
 TEST(LiteracyExample, RevealTheExampleThenItsAnswer) {
-  LibrarySignal library =
-      library_showing(literacy({example("<p>x</p>"), example("<p>ein Haus</p>", "<p>a house</p>")}));
+  LibrarySignal library = library_showing(
+      literacy({example("<p>x</p>"), example("<p>ein Haus</p>", "<p>a house</p>")}));
   shell::test::Headless h(view(library));
   auto reveal = h.find_all("button", "Reveal example");
   ASSERT_EQ(reveal.size(), 2u);
@@ -134,16 +134,14 @@ TEST(LiteracyExample, TextClasses) {
   const Case cases[] = {
       {"short", nineteen, std::nullopt, std::nullopt, "prose text-4xl", "prose text-xl"},
       {"twenty", twenty, std::nullopt, std::nullopt, "prose text-xl", "prose text-xl"},
-      {"counted in characters", wide, std::nullopt, std::nullopt, "prose text-xl",
-       "prose text-xl"},
+      {"counted in characters", wide, std::nullopt, std::nullopt, "prose text-xl", "prose text-xl"},
       {"callbacks", nineteen, mark, mark, "custom 19", "custom 25"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LibrarySignal library =
         library_showing(literacy({example(c.text, "<p>the answer is long</p>")}));
-    shell::test::Headless h(
-        view(library, std::nullopt, c.example_class, c.answer_class));
+    shell::test::Headless h(view(library, std::nullopt, c.example_class, c.answer_class));
     h.click("button", "Reveal example");
     h.click("button", "Reveal answer");
     EXPECT_EQ(h.get("div.px-8 div.grow div").classes(), c.expected_example);

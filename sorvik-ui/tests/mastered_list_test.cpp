@@ -61,10 +61,11 @@ class MasteredListWithEngine : public ::testing::Test {
     return shell::component(
         MasteredList,
         MasteredListProps{.library_context = open.signal,
-                          .on_mastered_change = [this] {
-                            // The signal is free while the callback runs.
-                            changes.push_back(open.signal.write()->current_exercise.is_none());
-                          },
+                          .on_mastered_change =
+                              [this] {
+                                // The signal is free while the callback runs.
+                                changes.push_back(open.signal.write()->current_exercise.is_none());
+                              },
                           .unit_names = {{sorvik::UnitId("arrays"), "Arrays"},
                                          {sorvik::UnitId("Graphs"), "Graphs (BFS, DFS)"}}});
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "sorvik-ui/library_signal.h"
 #include "sorvik/practice_engine.h"
@@ -36,8 +35,7 @@ struct FixtureCourse {
 class OpenLibrary {
  public:
   explicit OpenLibrary(const std::vector<FixtureCourse>& courses) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "praxboard-ui-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "praxboard-ui-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     root_ = pattern;
 
@@ -103,8 +101,8 @@ class OpenLibrary {
                           .count() +
                       3600;
     auto engine = signal.read()->engine;
-    auto done = engine->read()->score_exercise(sorvik::UnitId(exercise),
-                                               sorvik::MasteryScore{level}, soon);
+    auto done =
+        engine->read()->score_exercise(sorvik::UnitId(exercise), sorvik::MasteryScore{level}, soon);
     ASSERT_TRUE(done.has_value()) << done.error().display();
   }
 

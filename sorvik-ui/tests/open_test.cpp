@@ -27,10 +27,9 @@ class OpenTest : public ::testing::Test {
 };
 
 TEST_F(OpenTest, ShowsTheTitleStepsAndButton) {
-  shell::test::Headless h(shell::component(Open, OpenProps{.title = "Welcome to Praxboard!",
-                                                           .on_open = [](auto) {
-                                                             return sorvik::Result<void>();
-                                                           }}));
+  shell::test::Headless h(
+      shell::component(Open, OpenProps{.title = "Welcome to Praxboard!",
+                                       .on_open = [](auto) { return sorvik::Result<void>(); }}));
   auto panel = h.get("div");
   EXPECT_EQ(panel.classes(), "flex flex-col items-center h-full m-10 p-4");
   EXPECT_EQ(h.get("div.text-2xl i").text, "Welcome to Praxboard!");

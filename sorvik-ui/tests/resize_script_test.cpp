@@ -1,6 +1,7 @@
 // The transcription view's page script, run under node with a stand-in window and frame: only
 // "resize" messages of the frame's own window with a finite height above zero size the frame.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -9,8 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "sorvik-ui/transcription_exercise.h"
 
@@ -35,8 +34,7 @@ std::vector<std::string> deliver(const std::vector<Message>& messages) {
         "listeners.push(fn); } };\n"
         "globalThis.document = { getElementById(id) { return present && id === 'yt-iframe' ? "
         "frame : null; } };\n"
-     << resize_script()
-     << "\nconst messages = [\n";
+     << resize_script() << "\nconst messages = [\n";
   for (const Message& m : messages) {
     js << "  { source: '" << m.source << "', data: (" << m.data << ") },\n";
   }

@@ -65,7 +65,8 @@ TEST(FlashcardExercise, RevealBackShowsARuleAndTheBack) {
       shell::component(FlashcardExercise, FlashcardExerciseProps{.library_context = library}));
   EXPECT_FALSE(h.has("div.prose", "back"));
   auto reveal = h.get("button", "Reveal back");
-  EXPECT_EQ(reveal.classes(), "m-6 p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900 shadow-md/30");
+  EXPECT_EQ(reveal.classes(),
+            "m-6 p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900 shadow-md/30");
   h.click(reveal);
 
   EXPECT_FALSE(h.has("button", "Reveal back"));
@@ -120,8 +121,8 @@ TEST(ScoreButtons, AViewLeavesAnExerciseOfAnotherKindAlone) {
   }
   show(library, flashcard("<p>f</p>", "<p>b</p>"));
   {
-    shell::test::Headless h(shell::component(TranscriptionExercise,
-                                             TranscriptionExerciseProps{.library_context = library}));
+    shell::test::Headless h(shell::component(
+        TranscriptionExercise, TranscriptionExerciseProps{.library_context = library}));
     EXPECT_FALSE(h.has("iframe"));
     h.click("div.gap-2 button", "4");
     EXPECT_EQ(shown(library), flashcard("<p>f</p>", "<p>b</p>"));

@@ -56,9 +56,9 @@ TEST(SectionScores, CollapsedAtFirstAndExpandedToStripedRows) {
     EXPECT_EQ(cell.classes(), "text-l m-2 p-2");
     (names.size() == labels.size() ? names : labels).push_back(cell.text);
   }
-  EXPECT_EQ(colours, (std::vector<std::string>{"flex flex-row bg-sorvik-50",
-                                               "flex flex-row bg-sorvik-75",
-                                               "flex flex-row bg-sorvik-50"}));
+  EXPECT_EQ(colours,
+            (std::vector<std::string>{"flex flex-row bg-sorvik-50", "flex flex-row bg-sorvik-75",
+                                      "flex flex-row bg-sorvik-50"}));
   EXPECT_EQ(names, (std::vector<std::string>{"Graphs", "Arrays", "Heaps"}));
   // Without an engine every course is not started.
   EXPECT_EQ(labels, (std::vector<std::string>(3, "⭐ Not started")));

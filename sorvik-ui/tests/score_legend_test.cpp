@@ -23,9 +23,9 @@ TEST(ScoreLegend, ShowsTheHeadingAndTheSevenLabelsInOrder) {
     EXPECT_EQ(entry.classes(), "ml-3 mr-3");
     labels.push_back(entry.text);
   }
-  EXPECT_EQ(labels, (std::vector<std::string>{"⭐ Not started", "🔵🔒 Marked as mastered",
-                                              "🔵 Mastered", "🟢 Good", "🟡 Ok", "🟠 Bad",
-                                              "🔴 Very bad"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"⭐ Not started", "🔵🔒 Marked as mastered", "🔵 Mastered",
+                                      "🟢 Good", "🟡 Ok", "🟠 Bad", "🔴 Very bad"}));
 }
 
 }  // namespace

@@ -22,17 +22,20 @@ constexpr sqlite::MigrationStep kSteps[] = {
 };
 
 constexpr sqlite::UnitHistorySql kSql{
-    .select_recent = "SELECT delta, timestamp from practice_deltas WHERE unit_uid = (\n"
-                     "                SELECT unit_uid FROM uids WHERE unit_id = $1)\n"
-                     "                ORDER BY timestamp DESC LIMIT ?2;",
+    .select_recent =
+        "SELECT delta, timestamp from practice_deltas WHERE unit_uid = (\n"
+        "                SELECT unit_uid FROM uids WHERE unit_id = $1)\n"
+        "                ORDER BY timestamp DESC LIMIT ?2;",
     .rows_context = "failed to retrieve deltas from practice deltas DB",
     .insert_uid = "INSERT OR IGNORE INTO uids(unit_id) VALUES ($1);",
-    .insert_row = "INSERT INTO practice_deltas (unit_uid, delta, timestamp) VALUES (\n"
-                  "                (SELECT unit_uid FROM uids WHERE unit_id = $1), $2, $3);",
+    .insert_row =
+        "INSERT INTO practice_deltas (unit_uid, delta, timestamp) VALUES (\n"
+        "                (SELECT unit_uid FROM uids WHERE unit_id = $1), $2, $3);",
     .select_uids = "SELECT unit_uid from uids",
-    .trim_unit = "DELETE FROM practice_deltas WHERE unit_uid = $1 AND timestamp NOT IN (\n"
-                 "                    SELECT timestamp FROM practice_deltas WHERE unit_uid = $1\n"
-                 "                    ORDER BY timestamp DESC LIMIT ?2);",
+    .trim_unit =
+        "DELETE FROM practice_deltas WHERE unit_uid = $1 AND timestamp NOT IN (\n"
+        "                    SELECT timestamp FROM practice_deltas WHERE unit_uid = $1\n"
+        "                    ORDER BY timestamp DESC LIMIT ?2);",
     // Matches the prefix literally and case-exactly (LIKE would treat "_" and "%" as wildcards
     // and fold ASCII case).
     .select_prefix_uids = "SELECT unit_uid FROM uids WHERE substr(unit_id, 1, length($1)) = $1;",

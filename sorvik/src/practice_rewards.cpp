@@ -151,7 +151,8 @@ std::expected<std::vector<UnitId>, PracticeRewardsError> PracticeRewardsStore::r
     }
     std::deque<UnitReward>& queue = it->second;
     bool duplicate = false;
-    for (const UnitReward& entry : queue) duplicate = duplicate || is_near_duplicate_reward(entry, reward);
+    for (const UnitReward& entry : queue)
+      duplicate = duplicate || is_near_duplicate_reward(entry, reward);
     if (duplicate) continue;
 
     auto insert_uid = conn->prepare_cached(kInsertUid);

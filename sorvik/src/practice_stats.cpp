@@ -24,17 +24,20 @@ constexpr sqlite::MigrationStep kSteps[] = {
 };
 
 constexpr sqlite::UnitHistorySql kSql{
-    .select_recent = "SELECT score, timestamp from practice_stats WHERE unit_uid = (\n"
-                     "                SELECT unit_uid FROM uids WHERE unit_id = $1)\n"
-                     "                ORDER BY timestamp DESC LIMIT ?2;",
+    .select_recent =
+        "SELECT score, timestamp from practice_stats WHERE unit_uid = (\n"
+        "                SELECT unit_uid FROM uids WHERE unit_id = $1)\n"
+        "                ORDER BY timestamp DESC LIMIT ?2;",
     .rows_context = "failed to retrieve scores from practice stats DB",
     .insert_uid = "INSERT OR IGNORE INTO uids(unit_id) VALUES ($1);",
-    .insert_row = "INSERT INTO practice_stats (unit_uid, score, timestamp) VALUES (\n"
-                  "                (SELECT unit_uid FROM uids WHERE unit_id = $1), $2, $3);",
+    .insert_row =
+        "INSERT INTO practice_stats (unit_uid, score, timestamp) VALUES (\n"
+        "                (SELECT unit_uid FROM uids WHERE unit_id = $1), $2, $3);",
     .select_uids = "SELECT unit_uid from uids",
-    .trim_unit = "DELETE FROM practice_stats WHERE unit_uid = $1 AND timestamp NOT IN (\n"
-                 "                    SELECT timestamp FROM practice_stats WHERE unit_uid = $1\n"
-                 "                    ORDER BY timestamp DESC LIMIT ?2);",
+    .trim_unit =
+        "DELETE FROM practice_stats WHERE unit_uid = $1 AND timestamp NOT IN (\n"
+        "                    SELECT timestamp FROM practice_stats WHERE unit_uid = $1\n"
+        "                    ORDER BY timestamp DESC LIMIT ?2);",
     // Matches the prefix literally and case-exactly (LIKE would treat "_" and "%" as wildcards
     // and fold ASCII case).
     .select_prefix_uids = "SELECT unit_uid FROM uids WHERE substr(unit_id, 1, length($1)) = $1;",
@@ -63,7 +66,8 @@ std::expected<std::vector<ExerciseTrial>, PracticeStatsError> PracticeStatsStore
     UnitId unit_id, std::uint32_t count) const {
   auto conn = impl_->conn->lock();
   auto rows = sqlite::read_history(*conn, kSql, unit_id, count);
-  if (!rows) return std::unexpected(PracticeStatsError::get_scores(unit_id, std::move(rows.error())));
+  if (!rows)
+    return std::unexpected(PracticeStatsError::get_scores(unit_id, std::move(rows.error())));
   std::vector<ExerciseTrial> trials;
   trials.reserve(rows->size());
   for (const auto& row : *rows) trials.push_back({unit_id, row.value, row.timestamp});

@@ -38,8 +38,9 @@ TEST_F(PracticeDeltasTest, RecordsAndReadsNewestFirst) {
   RawDb(path_).exec("UPDATE practice_deltas SET timestamp = 'soon' WHERE timestamp = 11;");
   auto failed = store().get_deltas(b, 1);
   ASSERT_FALSE(failed);
-  EXPECT_EQ(failed.error().display(),
-            "cannot get deltas for unit a::b::d: failed to retrieve deltas from practice deltas DB");
+  EXPECT_EQ(
+      failed.error().display(),
+      "cannot get deltas for unit a::b::d: failed to retrieve deltas from practice deltas DB");
 }
 
 TEST_F(PracticeDeltasTest, TransactionRolledBackBySqliteLeavesTheFileUnchanged) {
@@ -60,7 +61,8 @@ TEST_F(PracticeDeltasTest, TransactionRolledBackBySqliteLeavesTheFileUnchanged) 
 
 TEST_F(PracticeDeltasTest, TrimKeepsTiesAtTheBoundary) {
   const UnitId a("a");
-  ASSERT_TRUE(store().record_deltas(Deltas{{a, 1.0f, 1}, {a, 2.0f, 2}, {a, 3.0f, 2}, {a, 4.0f, 3}}));
+  ASSERT_TRUE(
+      store().record_deltas(Deltas{{a, 1.0f, 1}, {a, 2.0f, 2}, {a, 3.0f, 2}, {a, 4.0f, 3}}));
   ASSERT_TRUE(store().trim_deltas(2));
   EXPECT_EQ(store().get_deltas(a, 10)->size(), 3u);
   ASSERT_TRUE(store().trim_deltas(0));

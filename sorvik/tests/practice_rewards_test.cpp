@@ -72,8 +72,9 @@ TEST_F(PracticeRewardsTest, NearDuplicatesOfRememberedRewardsAreSkipped) {
 
 TEST_F(PracticeRewardsTest, OneCallSkipsItsOwnNearDuplicatesAndReturnsWrittenUnits) {
   const UnitId a("a"), b("b");
-  EXPECT_EQ(record({{a, 1.0f, 0.5f, 10}, {b, 1.0f, 0.5f, 10}, {a, 1.0f, 0.52f, 20}, {a, 2.0f, 0.5f, 20}}),
-            (Units{a, b, a}));
+  EXPECT_EQ(
+      record({{a, 1.0f, 0.5f, 10}, {b, 1.0f, 0.5f, 10}, {a, 1.0f, 0.52f, 20}, {a, 2.0f, 0.5f, 20}}),
+      (Units{a, b, a}));
   EXPECT_EQ(*store().get_rewards(a, 10), (Rewards{{a, 2.0f, 0.5f, 20}, {a, 1.0f, 0.5f, 10}}));
 }
 
@@ -126,7 +127,10 @@ TEST_F(PracticeRewardsTest, RolledBackCallLeavesFileAndMemoryAsTheyWere) {
 
 TEST_F(PracticeRewardsTest, TrimKeepsExactlyCountRowsPerUnit) {
   const UnitId a("a"), b("b");
-  ASSERT_EQ(record({{a, 1.0f, 1.0f, 1}, {a, 2.0f, 1.0f, 2}, {a, 3.0f, 1.0f, 2}, {a, 4.0f, 1.0f, 3},
+  ASSERT_EQ(record({{a, 1.0f, 1.0f, 1},
+                    {a, 2.0f, 1.0f, 2},
+                    {a, 3.0f, 1.0f, 2},
+                    {a, 4.0f, 1.0f, 3},
                     {b, 1.0f, 1.0f, 1}})
                 .size(),
             5u);

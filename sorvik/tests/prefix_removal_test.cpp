@@ -29,8 +29,8 @@ struct PrefixCase {
 
 const PrefixCase kCases[] = {
     {"a::b", {"a::b", "a::b::c", "a::bc"}},
-    {"a_b", {"a_b::c"}},  // "_" is no wildcard
-    {"a%", {"a%z"}},      // nor is "%"
+    {"a_b", {"a_b::c"}},    // "_" is no wildcard
+    {"a%", {"a%z"}},        // nor is "%"
     {"A::B", {"A::B::x"}},  // case is not folded
     {"zzz", {}},
     {"", kIds},

@@ -82,7 +82,7 @@ TEST_F(SqliteTest, CachedStatementsComeBackResetAndCanBeOutTwice) {
   {
     auto first = conn().prepare_cached(select);
     ASSERT_TRUE(first && (*first)->bind("x"));
-    ASSERT_TRUE(*(*first)->step());  // left in the middle of its rows
+    ASSERT_TRUE(*(*first)->step());               // left in the middle of its rows
     auto second = conn().prepare_cached(select);  // same text while the first is on loan
     ASSERT_TRUE(second && (*second)->bind("x"));
     ASSERT_TRUE(*(*second)->step());
@@ -117,14 +117,14 @@ TEST_F(SqliteTest, TypedReadsConvertOrFail) {
   auto row = conn().prepare("SELECT 4, CAST(?1 AS REAL), NULL, 'text', x'00'");
   ASSERT_TRUE(row && row->bind(0.1f));
   ASSERT_TRUE(*row->step());
-  EXPECT_EQ(*row->read_f32(0), 4.0f);    // INTEGER converted
-  EXPECT_EQ(*row->read_f32(1), 0.1f);    // the widened float narrows back to itself
+  EXPECT_EQ(*row->read_f32(0), 4.0f);  // INTEGER converted
+  EXPECT_EQ(*row->read_f32(1), 0.1f);  // the widened float narrows back to itself
   EXPECT_EQ(*row->read_text(3), "text");
-  EXPECT_FALSE(row->read_i64(1));        // REAL is not an integer
-  EXPECT_FALSE(row->read_f32(2));        // NULL
-  EXPECT_FALSE(row->read_f64(3));        // TEXT
-  EXPECT_FALSE(row->read_text(4));       // BLOB
-  EXPECT_FALSE(row->read_i64(5));        // no such column
+  EXPECT_FALSE(row->read_i64(1));   // REAL is not an integer
+  EXPECT_FALSE(row->read_f32(2));   // NULL
+  EXPECT_FALSE(row->read_f64(3));   // TEXT
+  EXPECT_FALSE(row->read_text(4));  // BLOB
+  EXPECT_FALSE(row->read_i64(5));   // no such column
 }
 
 TEST_F(SqliteTest, TransactionRollsBackUnlessCommitted) {

@@ -28,8 +28,8 @@ Result<void> open_as(const std::filesystem::path& path) {
 struct StoreCase {
   const char* file;
   std::function<Result<void>(const std::filesystem::path&)> open;
-  int version;                   // schema version of a new file
-  const char* migration_context; // display of a failed migration; null: the facility's own
+  int version;                    // schema version of a new file
+  const char* migration_context;  // display of a failed migration; null: the facility's own
 };
 
 const StoreCase kStores[] = {

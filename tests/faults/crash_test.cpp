@@ -78,7 +78,8 @@ Round run_round(const fs::path& root, std::int64_t first, Clock::duration delay,
   const auto deadline = Clock::now() + delay;
   bool sent = false;
   while (true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (!sent && left.count() <= 0) {
       ::kill(pid, SIGKILL);
       sent = true;
@@ -96,7 +97,8 @@ Round run_round(const fs::path& root, std::int64_t first, Clock::duration delay,
   ::waitpid(pid, &status, 0);
   round.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   round.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
-  for (std::size_t at = 0; at + sizeof(std::int64_t) <= pending.size(); at += sizeof(std::int64_t)) {
+  for (std::size_t at = 0; at + sizeof(std::int64_t) <= pending.size();
+       at += sizeof(std::int64_t)) {
     std::int64_t t;
     std::memcpy(&t, pending.data() + at, sizeof t);
     round.acknowledged.push_back(t);
@@ -146,13 +148,13 @@ TEST(CrashConsistency, EveryAcknowledgedGradeSurvivesRepeatedKills) {
     for (const char* db : faults::kDatabases) EXPECT_EQ(faults::integrity(config / db), "ok") << db;
     // Every acknowledged grade is a trial in the practice records.
     const std::int64_t stored = faults::query_int(
-        config / "practice_stats.db",
-        "SELECT count(*) FROM practice_stats WHERE timestamp >= " + std::to_string(kFirstTimestamp));
+        config / "practice_stats.db", "SELECT count(*) FROM practice_stats WHERE timestamp >= " +
+                                          std::to_string(kFirstTimestamp));
     EXPECT_GE(stored, static_cast<std::int64_t>(acknowledged.size()));
     for (const std::int64_t t : r.acknowledged) {
-      ASSERT_EQ(faults::query_int(config / "practice_stats.db",
-                                  "SELECT count(*) FROM practice_stats WHERE timestamp = " +
-                                      std::to_string(t)),
+      ASSERT_EQ(faults::query_int(
+                    config / "practice_stats.db",
+                    "SELECT count(*) FROM practice_stats WHERE timestamp = " + std::to_string(t)),
                 1)
           << "grade at " << t;
     }

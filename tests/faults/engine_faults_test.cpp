@@ -57,7 +57,8 @@ TEST(EngineFolderTest, ReadOnlyFreshFolderFailsToPrepareAndCreatesNothing) {
   TempFolder folder;
   faults::hand_over(folder.path());
   faults::set_mode(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const auto outcome = run_in_child(faults::unprivileged(), [&] { return practise(folder.path(), 1, kFirst); });
+  const auto outcome =
+      run_in_child(faults::unprivileged(), [&] { return practise(folder.path(), 1, kFirst); });
   EXPECT_EQ(outcome.report, "open: failed to create config directory: Permission denied");
   EXPECT_EQ(faults::listing(folder.path()), "");
 }
@@ -70,7 +71,8 @@ TEST_F(EngineFaultTest, ReadOnlyPreparedFolderFailsClearlyAndKeepsGrades) {
                                        : fs::perms::owner_read);
   }
   faults::set_mode(root(), fs::perms::owner_read | fs::perms::owner_exec);
-  const auto outcome = run_in_child(faults::unprivileged(), [&] { return practise(root(), 5, kFirst + 100); });
+  const auto outcome =
+      run_in_child(faults::unprivileged(), [&] { return practise(root(), 5, kFirst + 100); });
   EXPECT_THAT(outcome.report, ::testing::AnyOf(HasSubstr("unable to open database file"),
                                                HasSubstr("readonly database")));
   EXPECT_EQ(stored_grades(root()), 30);
@@ -88,7 +90,8 @@ class EntryWithoutPermissionsTest : public EngineFaultTest,
 TEST_P(EntryWithoutPermissionsTest, OpeningFailsClearlyAndKeepsGrades) {
   faults::hand_over(root());
   faults::set_mode(config() / GetParam().entry, fs::perms::none);
-  const auto outcome = run_in_child(faults::unprivileged(), [&] { return practise(root(), 1, kFirst + 100); });
+  const auto outcome =
+      run_in_child(faults::unprivileged(), [&] { return practise(root(), 1, kFirst + 100); });
   EXPECT_THAT(outcome.report, HasSubstr("open: "));
   EXPECT_THAT(outcome.report, HasSubstr(GetParam().message));
   EXPECT_EQ(stored_grades(root()), 30);
@@ -98,16 +101,15 @@ TEST_P(EntryWithoutPermissionsTest, OpeningFailsClearlyAndKeepsGrades) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, EntryWithoutPermissionsTest,
-    ::testing::Values(
-        EntryCase{"user_preferences.json",
-                  "cannot get user preferences: failed to read user preferences"},
-        EntryCase{"filters", "Failed to read filter directory"},
-        EntryCase{"study_sessions", "Failed to read study session directory"},
-        EntryCase{"practice_stats.db", "unable to open database file"},
-        EntryCase{"practice_deltas.db", "unable to open database file"},
-        EntryCase{"practice_rewards.db", "unable to open database file"},
-        EntryCase{"blacklist.db", "unable to open database file"},
-        EntryCase{"review_list.db", "unable to open database file"}),
+    ::testing::Values(EntryCase{"user_preferences.json",
+                                "cannot get user preferences: failed to read user preferences"},
+                      EntryCase{"filters", "Failed to read filter directory"},
+                      EntryCase{"study_sessions", "Failed to read study session directory"},
+                      EntryCase{"practice_stats.db", "unable to open database file"},
+                      EntryCase{"practice_deltas.db", "unable to open database file"},
+                      EntryCase{"practice_rewards.db", "unable to open database file"},
+                      EntryCase{"blacklist.db", "unable to open database file"},
+                      EntryCase{"review_list.db", "unable to open database file"}),
     [](const auto& info) {
       std::string name = info.param.entry.substr(0, info.param.entry.find('.'));
       return name;
@@ -158,7 +160,8 @@ TEST_F(EngineFaultTest, FullDiskEndsPractiseWithAClearErrorAndKeepsAcknowledgedG
       auto batch = engine->get_exercise_batch(std::nullopt);
       if (!batch) return std::to_string(acknowledged) + "\nbatch: " + batch.error().display();
       for (auto it = batch->rbegin(); it != batch->rend(); ++it) {
-        auto scored = engine->score_exercise(it->id, sorvik::MasteryScore{2}, kFirst + 1000 + acknowledged);
+        auto scored =
+            engine->score_exercise(it->id, sorvik::MasteryScore{2}, kFirst + 1000 + acknowledged);
         if (!scored) {
           return std::to_string(acknowledged) + "\n" +
                  sorvik::Error::from_kind(scored.error()).full_chain();
@@ -203,7 +206,8 @@ TEST_F(EngineFaultTest, FolderInPlaceOfThePreferencesFailsTheOpening) {
   const fs::path prefs = config() / "user_preferences.json";
   fs::remove(prefs);
   fs::create_directory(prefs);
-  EXPECT_EQ(practise(root(), 1, kFirst + 100), "open: user preferences file must be a regular file");
+  EXPECT_EQ(practise(root(), 1, kFirst + 100),
+            "open: user preferences file must be a regular file");
   EXPECT_TRUE(fs::is_directory(prefs));
   EXPECT_EQ(stored_grades(root()), 30);
 }

@@ -16,7 +16,8 @@ namespace faults {
 
 // The built-in course library, decoded as the kit does it; aborts when the data does not decode.
 inline sorvik::SerializedCourseLibrary builtin_library() {
-  auto plain = sorvik::deobfuscate_course_data(praxboard_course_data(), praxboard_course_data_key());
+  auto plain =
+      sorvik::deobfuscate_course_data(praxboard_course_data(), praxboard_course_data_key());
   if (!plain) std::abort();
   auto library = sorvik::read_serialized_library(*plain);
   if (!library) std::abort();

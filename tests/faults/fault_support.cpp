@@ -1,8 +1,8 @@
 #include "fault_support.h"
 
 #include <grp.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,8 +41,8 @@ void hand_over(const fs::path& path) {
   if (::geteuid() != 0) return;
   (void)::lchown(path.c_str(), unprivileged_uid(), unprivileged_gid());
   std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(path, ec); it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(path, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
     (void)::lchown(it->path().c_str(), unprivileged_uid(), unprivileged_gid());
   }
 }

@@ -39,7 +39,8 @@ std::string read_preferences(const fs::path& path) {
 std::string write_preferences(const fs::path& path) {
   sorvik::UserPreferences prefs;
   prefs.scheduler = sorvik::SchedulerPreferences{12};
-  for (int i = 0; i < 50; ++i) prefs.ignored_paths.push_back("some/long/ignored/path/" + std::to_string(i));
+  for (int i = 0; i < 50; ++i)
+    prefs.ignored_paths.push_back("some/long/ignored/path/" + std::to_string(i));
   auto written = sorvik::PreferencesStore(path).write_user_preferences(prefs);
   return written ? "" : written.error().display();
 }
@@ -55,9 +56,8 @@ TEST_F(PreferencesFileTest, TruncatedFileIsInvalidAndNeverRewritten) {
   for (std::size_t cut : {std::size_t{0}, std::size_t{1}, whole.size() / 2, whole.size() - 1}) {
     SCOPED_TRACE(cut);
     faults::write_bytes(path(), whole.substr(0, cut));
-    EXPECT_THAT(read_preferences(path()),
-                ::testing::AllOf(HasSubstr("cannot get user preferences"),
-                                 HasSubstr("invalid user preferences")));
+    EXPECT_THAT(read_preferences(path()), ::testing::AllOf(HasSubstr("cannot get user preferences"),
+                                                           HasSubstr("invalid user preferences")));
     EXPECT_EQ(faults::read_bytes(path()), whole.substr(0, cut));
   }
 }
@@ -76,7 +76,8 @@ TEST_F(PreferencesFileTest, FileWithoutPermissionsCannotBeRead) {
   faults::write_bytes(path(), kPreferences);
   faults::hand_over(folder_.path());
   faults::set_mode(path(), fs::perms::none);
-  const auto outcome = run_in_child(faults::unprivileged(), [&] { return read_preferences(path()); });
+  const auto outcome =
+      run_in_child(faults::unprivileged(), [&] { return read_preferences(path()); });
   ASSERT_EQ(outcome.exit_code, 0) << outcome.report;
   EXPECT_THAT(outcome.report, HasSubstr("failed to read user preferences"));
 }
@@ -85,7 +86,8 @@ TEST_F(PreferencesFileTest, ReadOnlyFolderKeepsTheOldFile) {
   faults::write_bytes(path(), kPreferences);
   faults::hand_over(folder_.path());
   faults::set_mode(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const auto outcome = run_in_child(faults::unprivileged(), [&] { return write_preferences(path()); });
+  const auto outcome =
+      run_in_child(faults::unprivileged(), [&] { return write_preferences(path()); });
   ASSERT_EQ(outcome.exit_code, 0) << outcome.report;
   EXPECT_THAT(outcome.report, HasSubstr("failed to write user preferences"));
   EXPECT_EQ(faults::read_bytes(path()), kPreferences);
@@ -198,11 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const fs::path& p) { return error_of(sorvik::load_saved_filters(p)); },
                          R"({"id": "f", "description": "", "filter": "ReviewListFilter"})",
                          "Failed to read filter directory", "Failed to open saved filter file "},
-        RecordFolderCase{
-            "study_sessions",
-            [](const fs::path& p) { return error_of(sorvik::load_study_sessions(p)); },
-            R"({"id": "s"})", "Failed to read study session directory",
-            "Failed to open saved study session file "}),
+        RecordFolderCase{"study_sessions",
+                         [](const fs::path& p) { return error_of(sorvik::load_study_sessions(p)); },
+                         R"({"id": "s"})", "Failed to read study session directory",
+                         "Failed to open saved study session file "}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ostream>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,8 +79,8 @@ std::vector<StoreCase> store_cases() {
        batch_writer<sorvik::PracticeStatsStore>([](sorvik::PracticeStatsStore& s, int k) {
          std::vector<sorvik::ExerciseTrial> trials;
          for (int i = 0; i < kBatch; ++i) {
-           trials.push_back({UnitId("c::l::e" + std::to_string(i)), 1.0f + static_cast<float>(i % 5),
-                             1'700'000'000 + k * kBatch + i});
+           trials.push_back({UnitId("c::l::e" + std::to_string(i)),
+                             1.0f + static_cast<float>(i % 5), 1'700'000'000 + k * kBatch + i});
          }
          return s.record_exercise_score(trials);
        })},
@@ -88,8 +88,8 @@ std::vector<StoreCase> store_cases() {
        batch_writer<sorvik::PracticeDeltasStore>([](sorvik::PracticeDeltasStore& s, int k) {
          std::vector<sorvik::ScoreDelta> deltas;
          for (int i = 0; i < kBatch; ++i) {
-           deltas.push_back({UnitId("c::l::e" + std::to_string(i)), 0.25f * static_cast<float>(i % 7),
-                             1'700'000'000 + k * kBatch + i});
+           deltas.push_back({UnitId("c::l::e" + std::to_string(i)),
+                             0.25f * static_cast<float>(i % 7), 1'700'000'000 + k * kBatch + i});
          }
          return s.record_deltas(deltas);
        })},
@@ -98,14 +98,13 @@ std::vector<StoreCase> store_cases() {
          // A fresh unit per record: nothing is a near duplicate and the row cap never trims.
          std::vector<sorvik::UnitReward> rewards;
          for (int i = 0; i < kBatch; ++i) {
-           rewards.push_back({UnitId("c::l" + std::to_string(k * kBatch + i)), 0.5f, 1.0f,
-                              1'700'000'000 + k});
+           rewards.push_back(
+               {UnitId("c::l" + std::to_string(k * kBatch + i)), 0.5f, 1.0f, 1'700'000'000 + k});
          }
          return s.record_rewards(rewards);
        })},
       // The set stores commit each unit on its own: one unit per call.
-      {"blacklist.db",
-       batch_writer<sorvik::BlacklistStore>([](sorvik::BlacklistStore& s, int k) {
+      {"blacklist.db", batch_writer<sorvik::BlacklistStore>([](sorvik::BlacklistStore& s, int k) {
          return s.add_to_blacklist(UnitId("c" + std::to_string(k)));
        })},
       {"review_list.db",
@@ -193,9 +192,8 @@ TEST_P(StoreFaultTest, ReadOnlyFolderFailsClearlyAndKeepsRecords) {
   for (const auto& entry : fs::directory_iterator(folder_.path())) {
     faults::set_mode(entry.path(), fs::perms::owner_read);
   }
-  const auto outcome = run_in_child(faults::unprivileged(), [&] {
-    return GetParam().write_batch(db(), 2);
-  });
+  const auto outcome =
+      run_in_child(faults::unprivileged(), [&] { return GetParam().write_batch(db(), 2); });
   ASSERT_EQ(outcome.exit_code, 0) << outcome.report;
   EXPECT_THAT(outcome.report, ::testing::AnyOf(HasSubstr("readonly database"),
                                                HasSubstr("unable to open database file")));
@@ -210,9 +208,8 @@ TEST_P(StoreFaultTest, FileWithoutPermissionsFailsAtOpenAndKeepsRecords) {
   const std::string committed = commit_two_batches();
   faults::hand_over(folder_.path());
   faults::set_mode(db(), fs::perms::none);
-  const auto outcome = run_in_child(faults::unprivileged(), [&] {
-    return GetParam().write_batch(db(), 2);
-  });
+  const auto outcome =
+      run_in_child(faults::unprivileged(), [&] { return GetParam().write_batch(db(), 2); });
   ASSERT_EQ(outcome.exit_code, 0) << outcome.report;
   EXPECT_THAT(outcome.report, HasSubstr("open: "));
   EXPECT_THAT(outcome.report, HasSubstr("unable to open database file"));
@@ -283,8 +280,8 @@ TEST_P(StoreFaultTest, FullDiskFailsClearlyAndKeepsAcknowledgedBatches) {
   ASSERT_NE(newline, std::string::npos) << outcome.report;
   const int acknowledged = std::stoi(outcome.report.substr(0, newline));
   const std::string error = outcome.report.substr(newline + 1);
-  EXPECT_THAT(error, ::testing::AnyOf(HasSubstr("database or disk is full"),
-                                      HasSubstr("disk I/O error")));
+  EXPECT_THAT(error,
+              ::testing::AnyOf(HasSubstr("database or disk is full"), HasSubstr("disk I/O error")));
   EXPECT_GT(acknowledged, 0) << error;
 
   const std::string dump = dump_database(db());

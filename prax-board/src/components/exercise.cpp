@@ -37,8 +37,10 @@ Callback<> mark_then_advance(LibrarySignal library, Mark mark) {
 
 ExerciseHandlers make_handlers(LibrarySignal library) {
   return {
-      mark_then_advance(library, [](sorvik::LibraryContext& l) { return l.mark_course_mastered(); }),
-      mark_then_advance(library, [](sorvik::LibraryContext& l) { return l.mark_lesson_mastered(); }),
+      mark_then_advance(library,
+                        [](sorvik::LibraryContext& l) { return l.mark_course_mastered(); }),
+      mark_then_advance(library,
+                        [](sorvik::LibraryContext& l) { return l.mark_lesson_mastered(); }),
       mark_then_advance(library,
                         [](sorvik::LibraryContext& l) { return l.mark_exercise_mastered(); }),
       [library] { (void)library.write()->advance(false); },
@@ -82,8 +84,8 @@ Node Exercise() {
   const LibrarySignal library = ctx.library;
   Memo<sorvik::ExerciseState> exercise_state =
       use_memo([library] { return library.read()->current_exercise; });
-  Memo<std::string> exercise_title =
-      use_memo([exercise_state] { return exercise_display_name(exercise_state.read().exercise_id); });
+  Memo<std::string> exercise_title = use_memo(
+      [exercise_state] { return exercise_display_name(exercise_state.read().exercise_id); });
   const ExerciseHandlers& handlers = use_hook([&] { return make_handlers(library); });
   const Node& filter_control = use_hook([] { return component(FilterExercise); });
 
@@ -137,30 +139,28 @@ Node FilterExercise() {
                          .on_click(open_filter_dialog)("Filter");
   if (!dialog_visible.get()) return button_node;
 
-  Node dialog =
-      div().cls("fixed inset-0 bg-sorvik-500 opacity-100 flex justify-center items-center")(
-          div().cls("flex flex-col p-6 shadow-lg shadow-white/20 min-h-[60lvh] max-h-[90lvh]",
-                    "min-w-[70lvw] max-w-[90lvw] bg-sorvik-200")(
-              h2().cls("text-2xl font-bold mb-4")("Filter"),
-              section("Difficulty",
-                      rows("grid grid-cols-3 gap-x-6 gap-y-3 mb-6 p-4 min-w-full", "",
-                           DIFFICULTIES, pending_difficulties)),
-              section("Type", rows("grid grid-cols-2 gap-x-6 gap-y-3 mb-6 p-4 min-w-full", "",
-                                   EXERCISE_TYPES, pending_types)),
-              section("Topics",
-                      rows("grid grid-cols-2 md:grid-cols-3 lg:grid-cols-4 xl:grid-cols-5",
-                           "gap-x-6 gap-y-3 mb-6 p-4 min-w-full overflow-y-auto", TOPICS,
-                           pending_topics)),
-              div().cls("grow"),
-              div().cls("flex justify-end")(
-                  button()
-                      .cls("mr-4 p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900",
-                           "shadow-lg shadow-white/20")
-                      .on_click(cancel_filter_dialog)("Cancel"),
-                  button()
-                      .cls("p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900",
-                           "shadow-lg shadow-white/20")
-                      .on_click(apply_filter_dialog)("Apply"))));
+  Node dialog = div().cls(
+      "fixed inset-0 bg-sorvik-500 opacity-100 flex justify-center items-center")(div().cls(
+      "flex flex-col p-6 shadow-lg shadow-white/20 min-h-[60lvh] max-h-[90lvh]",
+      "min-w-[70lvw] max-w-[90lvw] bg-sorvik-200")(
+      h2().cls("text-2xl font-bold mb-4")("Filter"),
+      section("Difficulty", rows("grid grid-cols-3 gap-x-6 gap-y-3 mb-6 p-4 min-w-full", "",
+                                 DIFFICULTIES, pending_difficulties)),
+      section("Type", rows("grid grid-cols-2 gap-x-6 gap-y-3 mb-6 p-4 min-w-full", "",
+                           EXERCISE_TYPES, pending_types)),
+      section("Topics",
+              rows("grid grid-cols-2 md:grid-cols-3 lg:grid-cols-4 xl:grid-cols-5",
+                   "gap-x-6 gap-y-3 mb-6 p-4 min-w-full overflow-y-auto", TOPICS, pending_topics)),
+      div().cls("grow"),
+      div().cls("flex justify-end")(
+          button()
+              .cls("mr-4 p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900",
+                   "shadow-lg shadow-white/20")
+              .on_click(cancel_filter_dialog)("Cancel"),
+          button()
+              .cls("p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900",
+                   "shadow-lg shadow-white/20")
+              .on_click(apply_filter_dialog)("Apply"))));
   return fragment({button_node, dialog});
 }
 

@@ -3,11 +3,10 @@
 // and its modal dialog of difficulties, types and topics.
 #pragma once
 
-#include "praxboard/filter_values.h"
-
 #include <array>
 #include <string_view>
 
+#include "praxboard/filter_values.h"
 #include "shell/node.h"
 
 namespace praxboard::components {

@@ -16,8 +16,8 @@ Node Help() {
                 p()("Praxboard", " current version is ", product::kVersion, "."),
                 p()("Regular updates are released to add new content, features, and bug fixes."),
                 p()("Check the ",
-                    a().cls("underline").attr("href", product::kInstallationUrl)(
-                        "installation instructions"),
+                    a().cls("underline")
+                        .attr("href", product::kInstallationUrl)("installation instructions"),
                     " to download the latest version."))),
       div()(section_heading("Contact"),
             section_body()(
@@ -31,12 +31,12 @@ Node Help() {
                          "to decline feature requests that do not align with our long-term "
                          "vision."))))),
       div()(section_heading("Open-Source Software"),
-            section_body()(p()(
-                "Praxboard is built using open-source software. As the licenses of that "
-                "software require, it is listed with its terms in the ",
-                a().cls("underline").attr("href", product::kOpenSourceNoticesUrl)(
-                    "open-source notices"),
-                " document."))));
+            section_body()(
+                p()("Praxboard is built using open-source software. As the licenses of that "
+                    "software require, it is listed with its terms in the ",
+                    a().cls("underline")
+                        .attr("href", product::kOpenSourceNoticesUrl)("open-source notices"),
+                    " document."))));
 }
 
 }  // namespace praxboard::views

@@ -19,8 +19,9 @@ Node Practice() {
         [ctx](std::filesystem::path folder) { return ctx.open_library(folder); });
   });
   if (ctx.library.read()->engine) return component(components::Exercise);
-  return component(sorvik_ui::open::Open,
-                   sorvik_ui::open::OpenProps{.title = "Welcome to Praxboard!", .on_open = on_open});
+  return component(
+      sorvik_ui::open::Open,
+      sorvik_ui::open::OpenProps{.title = "Welcome to Praxboard!", .on_open = on_open});
 }
 
 }  // namespace praxboard::views

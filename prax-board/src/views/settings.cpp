@@ -45,14 +45,13 @@ Node Settings() {
                     .flag("checked", ctx.settings.read()->show_score_labels)
                     .on_click(toggle_score_labels))),
       div()(section_heading("Mastered courses and lessons"),
-            section_body()(component(
-                sorvik_ui::mastered_list::MasteredList,
-                sorvik_ui::mastered_list::MasteredListProps{
-                    .empty_text = "No mastered lessons or courses",
-                    .library_context = ctx.library,
-                    .on_mastered_change = on_mastered_change,
-                    .unit_names = std::move(unit_names),
-                }))));
+            section_body()(component(sorvik_ui::mastered_list::MasteredList,
+                                     sorvik_ui::mastered_list::MasteredListProps{
+                                         .empty_text = "No mastered lessons or courses",
+                                         .library_context = ctx.library,
+                                         .on_mastered_change = on_mastered_change,
+                                         .unit_names = std::move(unit_names),
+                                     }))));
 }
 
 }  // namespace praxboard::views

@@ -1,7 +1,5 @@
 #include "shell/app_host.h"
 
-#include "shell/assets.h"
-
 #include <glib.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include "loopback_server.h"
 #include "page_protocol.h"
 #include "page_resources.h"
+#include "shell/assets.h"
 
 namespace shell {
 namespace {
@@ -23,11 +22,20 @@ std::string escape_html(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out.push_back(c);
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   return out;

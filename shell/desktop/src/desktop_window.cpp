@@ -22,8 +22,8 @@ struct WindowState {
 void open_outside(GtkWidget* view, const char* uri) {
   GError* error = nullptr;
   GtkWidget* top = gtk_widget_get_toplevel(view);
-  if (!gtk_show_uri_on_window(GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr, uri,
-                              GDK_CURRENT_TIME, &error)) {
+  if (!gtk_show_uri_on_window(GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr, uri, GDK_CURRENT_TIME,
+                              &error)) {
     std::fprintf(stderr, "cannot open %s: %s\n", uri, error->message);
     g_error_free(error);
   }
@@ -63,7 +63,8 @@ gboolean decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
       if (webkit_response_policy_decision_is_main_frame_main_resource(response)) {
         const char* uri =
             webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
-        if (detail::judge_main_response(uri ? uri : "", state->origin) != detail::Navigation::Allow) {
+        if (detail::judge_main_response(uri ? uri : "", state->origin) !=
+            detail::Navigation::Allow) {
           webkit_policy_decision_ignore(decision);
           return TRUE;
         }
@@ -100,8 +101,8 @@ void run_desktop_app(const DesktopOptions& options, SessionFactory make_session)
   const std::string data_dir = options.data_dir.string();
   const std::string cache_dir = (options.data_dir / "cache").string();
   WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-      "base-data-directory", data_dir.empty() ? nullptr : data_dir.c_str(),
-      "base-cache-directory", data_dir.empty() ? nullptr : cache_dir.c_str(), nullptr);
+      "base-data-directory", data_dir.empty() ? nullptr : data_dir.c_str(), "base-cache-directory",
+      data_dir.empty() ? nullptr : cache_dir.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
   GtkWidget* view = webkit_web_view_new_with_context(context);

@@ -1,8 +1,11 @@
 // The only translation unit that includes Boost.Beast and Boost.Asio (they compile slowly).
+// clang-format off
 #include <utility>  // before Boost.Asio on g++ 12
-
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
+// clang-format on
+
+#include "loopback_server.h"
 
 #include <sys/random.h>
 
@@ -16,8 +19,6 @@
 #include <optional>
 #include <string_view>
 #include <thread>
-
-#include "loopback_server.h"
 
 namespace shell::detail {
 namespace {
@@ -185,7 +186,9 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 class ServerImpl final : public LoopbackServer {
  public:
   ServerImpl(ServerConfig config, Callbacks callbacks, std::string token)
-      : config_(std::move(config)), callbacks_(std::move(callbacks)), token_(std::move(token)),
+      : config_(std::move(config)),
+        callbacks_(std::move(callbacks)),
+        token_(std::move(token)),
         acceptor_(ioc_) {}
 
   ~ServerImpl() override { stop(); }
@@ -208,9 +211,7 @@ class ServerImpl final : public LoopbackServer {
 
   std::uint16_t port() const override { return port_; }
   std::string origin() const override { return origin_; }
-  std::string launch_url() const override {
-    return origin_ + "/_shell/launch?token=" + token_;
-  }
+  std::string launch_url() const override { return origin_ + "/_shell/launch?token=" + token_; }
 
   void send(ConnectionId to, std::shared_ptr<const std::string> text) override {
     asio::post(ioc_, [this, to, text = std::move(text)] {
@@ -301,10 +302,9 @@ void HttpSession::read() {
   parser_->header_limit(kHeaderLimit);
   parser_->body_limit(0);
   stream_.expires_after(kHttpTimeout);
-  http::async_read(stream_, buffer_, *parser_,
-                   [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                     self->on_read(ec);
-                   });
+  http::async_read(
+      stream_, buffer_, *parser_,
+      [self = shared_from_this()](beast::error_code ec, std::size_t) { self->on_read(ec); });
 }
 
 template <class Response>
@@ -539,8 +539,8 @@ std::expected<std::unique_ptr<LoopbackServer>, std::string> LoopbackServer::star
     ServerConfig config, Callbacks callbacks) {
   auto token = random_token();
   if (!token) return std::unexpected(token.error());
-  auto server = std::make_unique<ServerImpl>(std::move(config), std::move(callbacks),
-                                             std::move(*token));
+  auto server =
+      std::make_unique<ServerImpl>(std::move(config), std::move(callbacks), std::move(*token));
   if (auto listening = server->listen(); !listening) return std::unexpected(listening.error());
   return server;
 }

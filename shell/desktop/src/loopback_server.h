@@ -33,9 +33,9 @@ struct MemoryResource {
 struct ServerConfig {
   // The file served as "/assets/<served name>", if any. Called on the I/O thread.
   std::function<std::optional<std::filesystem::path>(std::string_view served_name)> find_asset;
-  std::string page_html;                   // served for every other path (the routes)
-  std::vector<MemoryResource> resources;   // served at their exact paths, cacheable
-  std::size_t max_message_bytes = 1 << 20; // larger WebSocket messages close that connection
+  std::string page_html;                    // served for every other path (the routes)
+  std::vector<MemoryResource> resources;    // served at their exact paths, cacheable
+  std::size_t max_message_bytes = 1 << 20;  // larger WebSocket messages close that connection
   // The path the launch URL redirects to once the token is stored. Called on the I/O thread.
   std::function<std::string()> launch_path;
 };
@@ -51,7 +51,7 @@ class LoopbackServer {
  public:
   // Binds 127.0.0.1 on an ephemeral port, draws the token and starts the I/O thread.
   static std::expected<std::unique_ptr<LoopbackServer>, std::string> start(ServerConfig config,
-                                                                          Callbacks callbacks);
+                                                                           Callbacks callbacks);
   virtual ~LoopbackServer() = default;
 
   virtual std::uint16_t port() const = 0;

@@ -26,8 +26,10 @@ std::string encode_render(const PageState& page) {
       head.push_back({{"kind", "style"}, {"css", item.css}});
     }
   }
-  nlohmann::json message = {{"type", "render"},       {"body", page.body_html},
-                            {"head", std::move(head)}, {"path", page.path},
+  nlohmann::json message = {{"type", "render"},
+                            {"body", page.body_html},
+                            {"head", std::move(head)},
+                            {"path", page.path},
                             {"scripts", page.scripts}};
   // Invalid UTF-8 in markup is replaced rather than aborting the send.
   return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -53,8 +53,8 @@ TEST(PageProtocol, DropsWhatIsNotAMessage) {
     EXPECT_FALSE(decode_page_message(text)) << text;
   }
   EXPECT_FALSE(decode_page_message(R"({"type":"event","id":")" + long_id + "\"}"));
-  EXPECT_FALSE(decode_page_message(
-      R"({"type":"navigate","path":"/)" + std::string(5000, 'a') + "\"}"));
+  EXPECT_FALSE(
+      decode_page_message(R"({"type":"navigate","path":"/)" + std::string(5000, 'a') + "\"}"));
 }
 
 TEST(PageProtocol, EncodesThePageState) {

@@ -42,9 +42,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open the display\n");
     return 1;
   }
-  const int status = verb == "close"
-                         ? close_window(display, std::strtoul(argv[2], nullptr, 0))
-                         : click(display, std::atoi(argv[2]), std::atoi(argv[3]));
+  const int status = verb == "close" ? close_window(display, std::strtoul(argv[2], nullptr, 0))
+                                     : click(display, std::atoi(argv[2]), std::atoi(argv[3]));
   XSync(display, False);
   XCloseDisplay(display);
   return status;

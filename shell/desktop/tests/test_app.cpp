@@ -25,7 +25,9 @@ struct AppState {
   std::vector<Signal<int>> bench;
 };
 
-void note(const AppState& state, std::string entry) { state.log.write()->push_back(std::move(entry)); }
+void note(const AppState& state, std::string entry) {
+  state.log.write()->push_back(std::move(entry));
+}
 
 struct Route {
   enum Kind { Home, Other, Bench } kind = Home;
@@ -38,9 +40,12 @@ struct Route {
   }
   std::string path() const {
     switch (kind) {
-      case Other: return "/other";
-      case Bench: return "/bench";
-      case Home: break;
+      case Other:
+        return "/other";
+      case Bench:
+        return "/bench";
+      case Home:
+        break;
     }
     return "/";
   }
@@ -60,7 +65,10 @@ Node Layout() {
 
 Node Counter() {
   auto state = use_context<AppState>();
-  return p()(button().attr("id", "inc").on_click([state] { note(state, "inc"); *state.count.write() += 1; })("+1"),
+  return p()(button().attr("id", "inc").on_click([state] {
+    note(state, "inc");
+    *state.count.write() += 1;
+  })("+1"),
              " ", span().attr("id", "count")(std::to_string(state.count.get())));
 }
 
@@ -69,20 +77,21 @@ Node List() {
   std::vector<Node> rows;
   const auto items = state.items.get();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    rows.push_back(li()(items[i], " ",
-                        button().cls("remove").on_click([state, i] {
-                          note(state, "remove");
-                          auto w = state.items.write();
-                          if (i < w->size()) w->erase(w->begin() + static_cast<long>(i));
-                        })("Remove")));
+    rows.push_back(li()(items[i], " ", button().cls("remove").on_click([state, i] {
+      note(state, "remove");
+      auto w = state.items.write();
+      if (i < w->size()) w->erase(w->begin() + static_cast<long>(i));
+    })("Remove")));
   }
   return fragment({
-      p()(input().attr("id", "draft").attr("value", state.draft.get()).on_input([state](const Event& e) {
-            note(state, "draft");
-            state.draft.set(e.value);
-          }),
-          " ",
-          button().attr("id", "add").on_click([state] {
+      p()(input()
+              .attr("id", "draft")
+              .attr("value", state.draft.get())
+              .on_input([state](const Event& e) {
+                note(state, "draft");
+                state.draft.set(e.value);
+              }),
+          " ", button().attr("id", "add").on_click([state] {
             note(state, "add");
             std::string text = state.draft.get();
             state.items.write()->push_back(text.empty() ? "item" : text);
@@ -95,10 +104,13 @@ Node List() {
 // Stands for a modal dialog: a nested main loop that lasts a while.
 void run_nested_loop() {
   GMainLoop* loop = g_main_loop_new(g_main_context_get_thread_default(), FALSE);
-  g_timeout_add(400, [](gpointer l) -> gboolean {
-    g_main_loop_quit(static_cast<GMainLoop*>(l));
-    return G_SOURCE_REMOVE;
-  }, loop);
+  g_timeout_add(
+      400,
+      [](gpointer l) -> gboolean {
+        g_main_loop_quit(static_cast<GMainLoop*>(l));
+        return G_SOURCE_REMOVE;
+      },
+      loop);
   g_main_loop_run(loop);
   g_main_loop_unref(loop);
 }
@@ -109,10 +121,10 @@ Node Tools() {
   for (const auto& entry : state.log.get()) log.push_back(li()(entry));
   return fragment({
       p()(button().attr("id", "script").on_click([state] {
-            note(state, "script");
-            eval_script("window.scriptRuns = (window.scriptRuns || 0) + 1;");
-            eval_script("document.getElementById('count').dataset.touched = 'yes';");
-          })("Script"),
+        note(state, "script");
+        eval_script("window.scriptRuns = (window.scriptRuns || 0) + 1;");
+        eval_script("document.getElementById('count').dataset.touched = 'yes';");
+      })("Script"),
           button().attr("id", "go-other").on_click([state] {
             note(state, "go-other");
             navigate_to(Route{Route::Other});
@@ -127,12 +139,15 @@ Node Tools() {
             note(state, "slow-end");
           })("Slow"),
           // At a fixed place, so that the window test can click it.
-          button().attr("id", "pick").style("position: fixed; left: 600px; top: 400px; "
-                                            "width: 200px; height: 100px;").on_click([state] {
-            note(state, "pick");
-            auto folder = pick_folder();
-            state.picked.set(folder ? "picked " + folder->string() : "cancelled");
-          })("Pick"),
+          button()
+              .attr("id", "pick")
+              .style("position: fixed; left: 600px; top: 400px; "
+                     "width: 200px; height: 100px;")
+              .on_click([state] {
+                note(state, "pick");
+                auto folder = pick_folder();
+                state.picked.set(folder ? "picked " + folder->string() : "cancelled");
+              })("Pick"),
           span().attr("id", "picked")(state.picked.get())),
       ol().attr("id", "log")(log),
   });
@@ -165,11 +180,10 @@ struct BenchRowProps {
 // Four elements a row; only the row whose value changed renders again.
 Node BenchRow(const BenchRowProps& p) {
   const std::string n = std::to_string(p.index);
-  return div().cls("row")(span().cls("label")("row " + n),
-                          span().attr("id", "bench-value-" + n)(std::to_string(p.value.get())),
-                          button().attr("id", "bench-" + n).on_click([v = p.value] {
-                            *v.write() += 1;
-                          })("+"));
+  return div().cls("row")(
+      span().cls("label")("row " + n),
+      span().attr("id", "bench-value-" + n)(std::to_string(p.value.get())),
+      button().attr("id", "bench-" + n).on_click([v = p.value] { *v.write() += 1; })("+"));
 }
 
 Node BenchPage() {
@@ -184,9 +198,12 @@ Node BenchPage() {
 Node Route::render(int level) const {
   if (level == 0) return component(Layout);
   switch (kind) {
-    case Other: return component(OtherPage);
-    case Bench: return component(BenchPage);
-    case Home: break;
+    case Other:
+      return component(OtherPage);
+    case Bench:
+      return component(BenchPage);
+    case Home:
+      break;
   }
   return component(HomePage);
 }

@@ -124,9 +124,8 @@ template <class F>
 auto use_memo(F compute) -> Memo<std::decay_t<std::invoke_result_t<F&>>> {
   using T = std::decay_t<std::invoke_result_t<F&>>;
   const std::uint64_t version = detail::props_version();
-  auto& memo = use_hook([&] {
-    return Memo<T>::make_owned(std::function<T()>(compute), detail::current_runtime());
-  });
+  auto& memo = use_hook(
+      [&] { return Memo<T>::make_owned(std::function<T()>(compute), detail::current_runtime()); });
   memo.replace_compute(std::function<T()>(std::move(compute)), version);
   return memo;
 }
@@ -178,9 +177,9 @@ Node context_provider(const ProviderProps<T>& p) {
 // `child` with `value` provided to it (a component that only provides).
 template <class T>
 Node with_context(T value, Node child) {
-  return component(&detail::context_provider<T>,
-                   detail::ProviderProps<T>{std::make_shared<const T>(std::move(value)),
-                                            std::move(child)});
+  return component(
+      &detail::context_provider<T>,
+      detail::ProviderProps<T>{std::make_shared<const T>(std::move(value)), std::move(child)});
 }
 
 // Hands `error` to the error boundary nearest above the component that is rendering, or whose

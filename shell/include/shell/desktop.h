@@ -26,8 +26,8 @@
 namespace shell {
 
 struct DesktopOptions {
-  std::string title;                  // the window's title (and the page's)
-  std::filesystem::path data_dir;     // the web view's own data (cookies, caches, storage)
+  std::string title;               // the window's title (and the page's)
+  std::filesystem::path data_dir;  // the web view's own data (cookies, caches, storage)
   int width = 1280;
   int height = 860;
 };

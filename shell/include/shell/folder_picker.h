@@ -12,8 +12,8 @@
 //   shell::install_folder_picker(scripted);
 #pragma once
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>

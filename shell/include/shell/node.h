@@ -84,7 +84,7 @@ struct NodeData {
 
 class Node {
  public:
-  Node() = default;  // nothing
+  Node() = default;        // nothing
   Node(const Element& e);  // NOLINT: elements pass where nodes are expected
   explicit Node(std::shared_ptr<const detail::NodeData> data) : data_(std::move(data)) {}
 

@@ -95,7 +95,7 @@ Result<std::vector<ExerciseManifest>> resolve_batch_manifests(const Shared<Cours
 
 // The same for selected candidates (any records with an `exercise_id`).
 template <class Candidates>
-requires requires(const Candidates& c) { UnitId(c.begin()->exercise_id); }
+  requires requires(const Candidates& c) { UnitId(c.begin()->exercise_id); }
 Result<std::vector<ExerciseManifest>> resolve_batch_manifests(const Shared<CourseLibrary>& library,
                                                               const Candidates& candidates) {
   std::vector<UnitId> ids;

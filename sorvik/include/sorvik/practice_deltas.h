@@ -43,8 +43,8 @@ class PracticeDeltasStore {
   ~PracticeDeltasStore();
 
   // The newest `count` deltas of `unit_id`, newest first, each carrying `unit_id`.
-  std::expected<std::vector<ScoreDelta>, PracticeDeltasError> get_deltas(
-      UnitId unit_id, std::uint32_t count) const;
+  std::expected<std::vector<ScoreDelta>, PracticeDeltasError> get_deltas(UnitId unit_id,
+                                                                         std::uint32_t count) const;
   // Stores every delta, or none of them on a failure.
   std::expected<void, PracticeDeltasError> record_deltas(std::span<const ScoreDelta> deltas);
   // Per unit, keeps the deltas whose timestamp is among its `count` newest (ties at the boundary

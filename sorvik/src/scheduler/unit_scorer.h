@@ -38,7 +38,9 @@ class UnitScorer {
   Result<float> exercise_score(UnitId exercise);
   // The whole cached estimate of an exercise (scored first when missing). The pointer stays valid
   // until the next call into the scorer.
-  Result<const ExerciseScore*> exercise_estimate(UnitId exercise) { return exercise_entry(exercise); }
+  Result<const ExerciseScore*> exercise_estimate(UnitId exercise) {
+    return exercise_entry(exercise);
+  }
   Result<std::optional<float>> lesson_score(UnitId lesson);
   // By the unit's type; fails with "missing unit type for unit with ID {}" for an unknown id.
   Result<std::optional<float>> get_unit_score(UnitId unit);

@@ -32,8 +32,8 @@ Result<void> Statement::check_bind_count(int count) {
   sqlite3_clear_bindings(stmt_);
   const int wanted = sqlite3_bind_parameter_count(stmt_);
   if (count != wanted) {
-    return fail("wrong number of parameters: the statement takes " + std::to_string(wanted) +
-                ", " + std::to_string(count) + " given");
+    return fail("wrong number of parameters: the statement takes " + std::to_string(wanted) + ", " +
+                std::to_string(count) + " given");
   }
   return {};
 }
@@ -51,8 +51,8 @@ Result<void> Statement::bind_value(int index, double value) {
 }
 
 Result<void> Statement::bind_value(int index, std::string_view value) {
-  const int rc = sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT,
-                                     SQLITE_UTF8);
+  const int rc =
+      sqlite3_bind_text64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
   if (rc != SQLITE_OK) return fail(error_of(db_, rc));
   return {};
 }
@@ -218,8 +218,8 @@ Result<void> Connection::execute_batch(const std::string& sql) {
 Result<Statement> Connection::prepare(std::string_view sql) {
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  const int rc = sqlite3_prepare_v2(state_->db, sql.data(), static_cast<int>(sql.size()), &stmt,
-                                    &tail);
+  const int rc =
+      sqlite3_prepare_v2(state_->db, sql.data(), static_cast<int>(sql.size()), &stmt, &tail);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(stmt);
     return fail(error_of(state_->db, rc));

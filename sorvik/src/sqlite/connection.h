@@ -86,7 +86,8 @@ class Statement {
 
 template <class... Values>
 Result<void> Statement::bind(const Values&... values) {
-  if (auto counted = check_bind_count(static_cast<int>(sizeof...(Values))); !counted) return counted;
+  if (auto counted = check_bind_count(static_cast<int>(sizeof...(Values))); !counted)
+    return counted;
   int index = 0;
   Result<void> result;
   [[maybe_unused]] auto bind_one = [&](const auto& value) {

@@ -46,7 +46,8 @@ Result<std::unique_ptr<StoreConnection>> open_store(const std::filesystem::path&
   auto migrated = migrate(*store->lock(), steps);
   if (!migrated) {
     Error error = std::move(migrated.error());
-    if (!migration_context.empty()) error = std::move(error).context(std::string(migration_context));
+    if (!migration_context.empty())
+      error = std::move(error).context(std::string(migration_context));
     return fail(std::move(error));
   }
   return store;

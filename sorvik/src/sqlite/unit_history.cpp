@@ -9,8 +9,7 @@ namespace {
 // Collects the keys `select` yields for `values`.
 template <class... Values>
 Result<std::vector<std::int64_t>> collect_keys(Connection& conn, std::string_view select,
-                                               std::string_view context,
-                                               const Values&... values) {
+                                               std::string_view context, const Values&... values) {
   auto query = conn.prepare_cached(select);
   if (!query) return fail(std::move(query.error()));
   if (auto bound = (*query)->bind(values...); !bound) return fail(std::move(bound.error()));

@@ -15,15 +15,15 @@
 namespace sorvik::sqlite {
 
 struct UnitHistorySql {
-  std::string_view select_recent;  // $1 unit id, ?2 count -> value, timestamp (newest first)
-  std::string_view rows_context;   // on a failing row of select_recent
-  std::string_view insert_uid;     // $1 unit id
-  std::string_view insert_row;     // $1 unit id, $2 value, $3 timestamp
-  std::string_view select_uids;    // -> unit_uid, every key
-  std::string_view trim_unit;      // $1 key, ?2 count
+  std::string_view select_recent;       // $1 unit id, ?2 count -> value, timestamp (newest first)
+  std::string_view rows_context;        // on a failing row of select_recent
+  std::string_view insert_uid;          // $1 unit id
+  std::string_view insert_row;          // $1 unit id, $2 value, $3 timestamp
+  std::string_view select_uids;         // -> unit_uid, every key
+  std::string_view trim_unit;           // $1 key, ?2 count
   std::string_view select_prefix_uids;  // $1 prefix -> unit_uid
-  std::string_view delete_unit;    // $1 key
-  std::string_view uids_context;   // on a failing row of select_uids or select_prefix_uids
+  std::string_view delete_unit;         // $1 key
+  std::string_view uids_context;        // on a failing row of select_uids or select_prefix_uids
 };
 
 struct HistoryRow {
@@ -49,8 +49,9 @@ Result<void> record_history(Connection& conn, const UnitHistorySql& sql,
   if (!insert_row) return fail(std::move(insert_row.error()));
   for (const Record& record : records) {
     if (auto ok = (*insert_uid)->execute(record.unit_id.text()); !ok) return ok;
-    if (auto ok = (*insert_row)->execute(record.unit_id.text(), static_cast<double>(record.*value),
-                                         record.timestamp);
+    if (auto ok = (*insert_row)
+                      ->execute(record.unit_id.text(), static_cast<double>(record.*value),
+                                record.timestamp);
         !ok) {
       return ok;
     }

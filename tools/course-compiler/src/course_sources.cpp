@@ -168,8 +168,7 @@ struct KnownUnit {
 
 class SourceReader {
  public:
-  SourceReader(fs::path root, const MarkdownCheck& check)
-      : root_(std::move(root)), check_(check) {}
+  SourceReader(fs::path root, const MarkdownCheck& check) : root_(std::move(root)), check_(check) {}
 
   CourseSources read() {
     std::error_code ec;
@@ -206,8 +205,8 @@ class SourceReader {
     std::ostringstream content;
     content << in.rdbuf();
     std::string text = std::move(content).str();
-    if (!sorvik::is_valid_utf8(std::span(
-            reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
+    if (!sorvik::is_valid_utf8(
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
       problem(rel(path), "is not valid UTF-8");
       return std::nullopt;
     }
@@ -275,14 +274,13 @@ class SourceReader {
     const std::string& value = md.header.at(key);
     if (value == "true") return true;
     if (value == "false") return false;
-    problem(file, "\"" + std::string(key) + "\" must be \"true\" or \"false\", not \"" + value +
-                      "\"");
+    problem(file,
+            "\"" + std::string(key) + "\" must be \"true\" or \"false\", not \"" + value + "\"");
     return std::nullopt;
   }
 
   // A comma-separated list; an empty value is an empty list.
-  std::vector<std::string> list(const std::string& file, const MarkdownFile& md,
-                                const char* key) {
+  std::vector<std::string> list(const std::string& file, const MarkdownFile& md, const char* key) {
     std::vector<std::string> out;
     auto it = md.header.find(key);
     if (it == md.header.end() || it->second.empty()) return out;
@@ -308,8 +306,8 @@ class SourceReader {
     std::vector<UnitId> out;
     for (const std::string& text : list(file, md, key)) {
       out.emplace_back(text);
-      references_.push_back({file, key, out.back(), /*lessons_only=*/std::string_view(key) ==
-                                                        "superseded"});
+      references_.push_back(
+          {file, key, out.back(), /*lessons_only=*/std::string_view(key) == "superseded"});
     }
     return out;
   }
@@ -330,8 +328,8 @@ class SourceReader {
           std::from_chars(weight_text.data(), weight_text.data() + weight_text.size(), weight);
       if (ec != std::errc() || end != weight_text.data() + weight_text.size() ||
           !(weight >= 0.0f && weight <= 1.0f)) {
-        problem(file, "weight \"" + weight_text + "\" of \"" + id_text +
-                          "\" is not a number in [0, 1]");
+        problem(file,
+                "weight \"" + weight_text + "\" of \"" + id_text + "\" is not a number in [0, 1]");
         continue;
       }
       out.emplace_back(UnitId(id_text), weight);
@@ -395,8 +393,8 @@ class SourceReader {
     if (!is_topic(course.topic)) {
       problem(file, "\"leetcode_topic\" \"" + course.topic + "\" is not one of the topics");
     } else if (course.topic != slug) {
-      problem(file, "\"leetcode_topic\" \"" + course.topic +
-                        "\" differs from the folder name \"" + slug + "\"");
+      problem(file, "\"leetcode_topic\" \"" + course.topic + "\" differs from the folder name \"" +
+                        slug + "\"");
     }
     sorvik::CourseManifest& m = course.manifest;
     m.name = md->header.at("name");
@@ -512,8 +510,7 @@ class SourceReader {
     lesson.exercises.push_back(std::move(exercise));
   }
 
-  std::optional<sorvik::ExerciseAsset> flashcard_asset(const std::string& file,
-                                                       const fs::path& dir,
+  std::optional<sorvik::ExerciseAsset> flashcard_asset(const std::string& file, const fs::path& dir,
                                                        const MarkdownFile& md) {
     const auto marker = std::find(md.body.begin(), md.body.end(), kBackMarker);
     if (marker == md.body.end()) {
@@ -533,8 +530,7 @@ class SourceReader {
     }
     const auto solution_count = std::count(back_lines.begin(), back_lines.end(), kSolutionMarker);
     if (solution_count != 1) {
-      problem(file, "the back must hold exactly one line \"" + std::string(kSolutionMarker) +
-                        "\"");
+      problem(file, "the back must hold exactly one line \"" + std::string(kSolutionMarker) + "\"");
       ok = false;
     }
     const auto solution = solution_code(dir);
@@ -616,8 +612,8 @@ class SourceReader {
       asset.examples.emplace_back(std::move(example), std::move(answer));
     }
     if (ok && asset.examples.size() < kMinLiteracyExamples) {
-      problem(file, "needs at least " + std::to_string(kMinLiteracyExamples) +
-                        " examples, has " + std::to_string(asset.examples.size()));
+      problem(file, "needs at least " + std::to_string(kMinLiteracyExamples) + " examples, has " +
+                        std::to_string(asset.examples.size()));
       ok = false;
     }
     if (!ok) return std::nullopt;
@@ -635,9 +631,9 @@ class SourceReader {
         problem(r.file, "\"" + r.key + "\" names the unit itself");
       } else if (it->second.type == UnitType::Exercise ||
                  (r.lessons_only && it->second.type != UnitType::Lesson)) {
-        problem(r.file, "\"" + r.key + "\" names " + r.target.str() + ", which is " +
-                            (it->second.type == UnitType::Exercise ? "an exercise"
-                                                                   : "not a lesson"));
+        problem(r.file,
+                "\"" + r.key + "\" names " + r.target.str() + ", which is " +
+                    (it->second.type == UnitType::Exercise ? "an exercise" : "not a lesson"));
       }
     }
   }

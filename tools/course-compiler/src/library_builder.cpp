@@ -79,8 +79,9 @@ class Builder {
     const std::string message = error.cause().display();
     std::string files;
     const auto colon = message.rfind(": ");
-    std::string_view path =
-        colon == std::string::npos ? std::string_view() : std::string_view(message).substr(colon + 2);
+    std::string_view path = colon == std::string::npos
+                                ? std::string_view()
+                                : std::string_view(message).substr(colon + 2);
     std::vector<std::string> seen;
     while (!path.empty()) {
       const auto arrow = path.find(" -> ");

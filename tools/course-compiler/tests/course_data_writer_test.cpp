@@ -31,10 +31,9 @@ SerializedCourseLibrary rich_library() {
       {UnitId("lib::c1::l2::files"), FlashcardFilesAsset{"f.md", std::nullopt}},
       {UnitId("lib::c1::l2::files-back"), FlashcardFilesAsset{"f.md", "b.md"}},
       {UnitId("lib::c1::l2::card"), FlashcardAsset{"Front $x^2$", "Back\n```python\npass\n```"}},
-      {UnitId("lib::c2::l3::reading"),
-       LiteracyAsset{LiteracyLessonType::Reading,
-                     {{"one", "answer"}, {"two", std::nullopt}},
-                     {{"exception", "why"}}}},
+      {UnitId("lib::c2::l3::reading"), LiteracyAsset{LiteracyLessonType::Reading,
+                                                     {{"one", "answer"}, {"two", std::nullopt}},
+                                                     {{"exception", "why"}}}},
       {UnitId("lib::c2::l3::dictation"), LiteracyAsset{LiteracyLessonType::Dictation, {}, {}}},
       {UnitId("lib::c2::l3::other"), OtherAsset{"t", std::nullopt, "second"}},
       {UnitId("lib::c2::l3::transcription"),
@@ -47,8 +46,10 @@ SerializedCourseLibrary rich_library() {
     const UnitId course(text.substr(0, text.rfind("::", text.rfind("::") - 1)));
     EXPECT_TRUE(g.add_exercise(id, lesson));
     lib.exercise_manifests[id] = ExerciseManifest{
-        id,     lesson,
-        course, "name of " + text,
+        id,
+        lesson,
+        course,
+        "name of " + text,
         id == exercises[0].first ? std::optional<std::string>("desc") : std::nullopt,
         id == exercises[1].first ? ExerciseKind::Kind1 : ExerciseKind::Kind0,
         asset};
@@ -68,37 +69,79 @@ SerializedCourseLibrary rich_library() {
   tree.children[0] = SettingsNode{"", "", {}};
   SettingsItem item{SettingsRecord{"a", "b", "oa", std::nullopt, "oc", TranscriptionLink{"u"}},
                     {{1, {"p", "q"}}, {300, {"", "r"}}}};
-  lib.course_manifests[c1] = CourseManifest{
-      c1,
-      "Course One",
-      {},
-      {},
-      {},
-      "one line",
-      std::vector<std::string>{"extra", ""},
-      Metadata{{"leetcode_topic", {"array"}}, {"more", {"a", "b"}}, {"none", {}}},
-      TextAsset(TextAssetInlineShared{UnitId("extra asset")}),
-      TextAsset(TextAssetInline{"# Instructions"}),
-      CourseSettings(CourseSettingsTextTree{SettingsTextB{"b"}, tree})};
+  lib.course_manifests[c1] =
+      CourseManifest{c1,
+                     "Course One",
+                     {},
+                     {},
+                     {},
+                     "one line",
+                     std::vector<std::string>{"extra", ""},
+                     Metadata{{"leetcode_topic", {"array"}}, {"more", {"a", "b"}}, {"none", {}}},
+                     TextAsset(TextAssetInlineShared{UnitId("extra asset")}),
+                     TextAsset(TextAssetInline{"# Instructions"}),
+                     CourseSettings(CourseSettingsTextTree{SettingsTextB{"b"}, tree})};
   lib.course_manifests[c2] = CourseManifest{
-      c2,           "Course Two", {c1}, {{c1, 0.5f}}, {c1}, std::nullopt, std::nullopt,
-      std::nullopt, std::nullopt, TextAsset(TextAssetFile{"instructions.md"}),
+      c2,
+      "Course Two",
+      {c1},
+      {{c1, 0.5f}},
+      {c1},
+      std::nullopt,
+      std::nullopt,
+      std::nullopt,
+      std::nullopt,
+      TextAsset(TextAssetFile{"instructions.md"}),
       CourseSettings(CourseSettingsItemList{{c1, c2}, "list", {item, item}, true, false})};
-  lib.course_manifests[UnitId("lib::flag")] = CourseManifest{
-      UnitId("lib::flag"), "", {}, {}, {}, {}, {}, {}, {}, {},
-      CourseSettings(CourseSettingsFlagOnly{true})};
-  lib.course_manifests[UnitId("lib::choice")] = CourseManifest{
-      UnitId("lib::choice"), "", {}, {}, {}, {}, {}, {}, {}, {},
-      CourseSettings(CourseSettingsFlagAndChoice{false, 1})};
-  lib.course_manifests[UnitId("lib::text-a")] = CourseManifest{
-      UnitId("lib::text-a"), "", {}, {}, {}, {}, {}, {}, {}, {},
-      CourseSettings(CourseSettingsTextTree{SettingsTextA{"a"}, SettingsNode{}})};
-  lib.lesson_manifests[l1] = LessonManifest{l1,   {},   {},          {},
-                                            c1,   "L1", std::nullopt, Metadata{{"extra", {"false"}}},
-                                            std::nullopt, std::nullopt};
-  lib.lesson_manifests[l3] = LessonManifest{
-      l3, {l1, l2}, {{l1, 0.25f}, {c1, 0.0f}}, {l1}, c2, "L3", "d", std::nullopt,
-      TextAsset(TextAssetFile{"x"}), TextAsset(TextAssetInline{"do this"})};
+  lib.course_manifests[UnitId("lib::flag")] =
+      CourseManifest{UnitId("lib::flag"),
+                     "",
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     CourseSettings(CourseSettingsFlagOnly{true})};
+  lib.course_manifests[UnitId("lib::choice")] =
+      CourseManifest{UnitId("lib::choice"),
+                     "",
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     CourseSettings(CourseSettingsFlagAndChoice{false, 1})};
+  lib.course_manifests[UnitId("lib::text-a")] =
+      CourseManifest{UnitId("lib::text-a"),
+                     "",
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     {},
+                     CourseSettings(CourseSettingsTextTree{SettingsTextA{"a"}, SettingsNode{}})};
+  lib.lesson_manifests[l1] = LessonManifest{
+      l1,           {},          {}, {}, c1, "L1", std::nullopt, Metadata{{"extra", {"false"}}},
+      std::nullopt, std::nullopt};
+  lib.lesson_manifests[l3] = LessonManifest{l3,
+                                            {l1, l2},
+                                            {{l1, 0.25f}, {c1, 0.0f}},
+                                            {l1},
+                                            c2,
+                                            "L3",
+                                            "d",
+                                            std::nullopt,
+                                            TextAsset(TextAssetFile{"x"}),
+                                            TextAsset(TextAssetInline{"do this"})};
   return lib;
 }
 
@@ -184,9 +227,9 @@ TEST(CourseDataWriterTest, EncodesTheStoredForm) {
     EXPECT_EQ(out.bytes(), c.bytes) << c.value;
   }
   CourseDataWriter out;
-  write_exercise_manifest(out, ExerciseManifest{UnitId("e"), UnitId("l"), UnitId("c"), "n",
-                                                std::nullopt, ExerciseKind::Kind1,
-                                                FlashcardAsset{"f", "b"}});
+  write_exercise_manifest(out,
+                          ExerciseManifest{UnitId("e"), UnitId("l"), UnitId("c"), "n", std::nullopt,
+                                           ExerciseKind::Kind1, FlashcardAsset{"f", "b"}});
   EXPECT_EQ(out.bytes(), (Bytes{1, 'e', 1, 'l', 1, 'c', 1, 'n', 0, 1, 2, 1, 'f', 1, 1, 'b'}));
 }
 

@@ -68,14 +68,15 @@ TEST(CourseSourcesTest, ReadsTheFixtureIntoManifests) {
   ASSERT_TRUE(array.manifest.instructions.has_value());
   EXPECT_EQ(sorvik::text_of(*array.manifest.instructions),
             "Arrays give $O(1)$ access by index. Most problems are a single scan.");
-  EXPECT_EQ(s.courses[1].manifest.dependencies, (std::vector{UnitId("praxboard::leetcode::array")}));
+  EXPECT_EQ(s.courses[1].manifest.dependencies,
+            (std::vector{UnitId("praxboard::leetcode::array")}));
   EXPECT_FALSE(s.courses[1].manifest.instructions.has_value());
 
   const LessonSource& medium = lesson_of(s, "praxboard::leetcode::array::medium");
   EXPECT_EQ(medium.manifest.course_id, array.manifest.id);
-  EXPECT_EQ(medium.manifest.metadata, (sorvik::Metadata{{"extra", {"false"}},
-                                                        {"leetcode_difficulty", {"medium"}},
-                                                        {"premium", {"true"}}}));
+  EXPECT_EQ(medium.manifest.metadata,
+            (sorvik::Metadata{
+                {"extra", {"false"}}, {"leetcode_difficulty", {"medium"}}, {"premium", {"true"}}}));
   const UnitId easy("praxboard::leetcode::array::easy");
   EXPECT_EQ(medium.manifest.dependencies, std::vector{easy});
   EXPECT_EQ(medium.manifest.encompassed, (std::vector{sorvik::WeightedId{easy, 0.5f}}));
@@ -194,8 +195,7 @@ const Mutation kMutations[] = {
      "array/easy/lesson.md: header is not closed by a line \"---\""},
     {"no header", "array/easy/lesson.md", "name: Easy\n",
      "array/easy/lesson.md: must start with a header line \"---\""},
-    {"key twice", "array/course.md",
-     "---\nname: A\nname: B\nleetcode_topic: array\n---\n",
+    {"key twice", "array/course.md", "---\nname: A\nname: B\nleetcode_topic: array\n---\n",
      "array/course.md: header key \"name\" appears twice"},
     {"lesson without lesson.md", "array/easy/lesson.md", std::nullopt,
      "array/easy/lesson.md: cannot be read"},
@@ -255,8 +255,7 @@ const Mutation kMutations[] = {
     {"solution with two asserts", "array/easy/pair-sum/solution.py",
      "def f():\n    return 1\n# --- tests ---\nassert f() == 1\n# assert nothing\nassert(f())\n",
      "array/easy/pair-sum/solution.py: needs at least 3 assert statements, has 2"},
-    {"unknown exercise type", "array/easy/pair-sum/exercise.md",
-     "---\nname: P\ntype: quiz\n---\n",
+    {"unknown exercise type", "array/easy/pair-sum/exercise.md", "---\nname: P\ntype: quiz\n---\n",
      "array/easy/pair-sum/exercise.md: \"type\" must be \"flashcard\" or \"literacy\""},
     {"literacy with two examples", "array/reading/spot-the-pattern/exercise.md",
      "---\nname: S\ntype: literacy\n---\n- a => b\n- c => d\n",
@@ -324,8 +323,8 @@ TEST(CourseSourcesTest, ProblemsOfSeveralFilesAreAllReported) {
 TEST(CourseSourcesTest, GraphProblemsNameTheFilesOfTheUnits) {
   FixtureCopy copy;
   // array::easy -> array::medium -> array::easy
-  copy.write("array/easy/lesson.md",
-             std::string(kLessonHeader) + "dependencies: praxboard::leetcode::array::medium\n---\n");
+  copy.write("array/easy/lesson.md", std::string(kLessonHeader) +
+                                         "dependencies: praxboard::leetcode::array::medium\n---\n");
   const CourseSources s = read_course_sources(copy.root());
   ASSERT_THAT(s.problems, testing::IsEmpty());
   const BuiltLibrary built = build_library(s);
@@ -335,9 +334,9 @@ TEST(CourseSourcesTest, GraphProblemsNameTheFilesOfTheUnits) {
   EXPECT_THAT(built.problems[0], HasSubstr("array/medium/lesson.md"));
 
   FixtureCopy superseding;
-  superseding.write("array/easy/lesson.md",
-                    std::string(kLessonHeader) +
-                        "superseded: praxboard::leetcode::array::medium\n---\n");
+  superseding.write(
+      "array/easy/lesson.md",
+      std::string(kLessonHeader) + "superseded: praxboard::leetcode::array::medium\n---\n");
   const BuiltLibrary built2 = build_library(read_course_sources(superseding.root()));
   EXPECT_THAT(built2.problems,
               testing::ElementsAre(HasSubstr("cycle in superseded graph detected: ")));
