@@ -16,7 +16,37 @@ def best_capital(k, w, gain, need):
 
 
 # --- tests ---
-assert best_capital(2, 0, [1, 2, 3], [0, 1, 1]) == 4
-assert best_capital(3, 0, [1, 2, 3], [0, 1, 2]) == 6
-assert best_capital(1, 0, [5], [1]) == 0
-assert best_capital(5, 10, [1, 1], [0, 0]) == 12
+import random
+
+assert best_capital(2, 1, [4, 2, 7, 3], [0, 1, 6, 3]) == 8
+assert best_capital(4, 2, [3, 1, 6], [2, 9, 5]) == 12
+for k, w, gain, need, final in [
+    (1, 0, [5], [1], 0),               # nothing affordable: capital unchanged
+    (5, 10, [1, 1], [0, 0], 12),       # k larger than n: each project only once
+    (3, 0, [1, 2, 3], [0, 1, 2], 6),   # each gain unlocks the next project
+    (1, 4, [0, 9], [4, 4], 13),        # a zero-gain project is a waste of a pick
+    (2, 3, [2, 5], [3, 3], 10),        # need equal to the capital is affordable
+]:
+    assert best_capital(k, w, gain, need) == final, (k, w, gain, need)
+
+
+def best_capital_search(k, w, gain, need):
+    # every order of distinct affordable projects, at most k of them
+    def go(w, used, left):
+        best = w
+        if left:
+            for i in range(len(gain)):
+                if i not in used and need[i] <= w:
+                    best = max(best, go(w + gain[i], used | {i}, left - 1))
+        return best
+
+    return go(w, frozenset(), k)
+
+
+rng = random.Random(61)
+for _ in range(300):
+    n = rng.randint(1, 5)
+    gain = [rng.randint(0, 6) for _ in range(n)]
+    need = [rng.randint(0, 10) for _ in range(n)]
+    k, w = rng.randint(1, 6), rng.randint(0, 4)
+    assert best_capital(k, w, gain, need) == best_capital_search(k, w, gain, need), (k, w, gain, need)

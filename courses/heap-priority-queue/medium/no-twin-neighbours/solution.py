@@ -16,13 +16,28 @@ def no_twin_neighbours(s):
     return "".join(out) if not held else ""
 
 
-def _ok(s, r):
+# --- tests ---
+import random
+from itertools import permutations
+
+
+def valid(s, r):
     return sorted(s) == sorted(r) and all(a != b for a, b in zip(r, r[1:]))
 
 
-# --- tests ---
-assert no_twin_neighbours("aab") == "aba"
-assert no_twin_neighbours("aaab") == ""
-assert no_twin_neighbours("a") == "a"
-assert _ok("aaabbc", no_twin_neighbours("aaabbc"))
-assert no_twin_neighbours("aa") == ""
+assert no_twin_neighbours("yeeye") == "eyeye"
+assert no_twin_neighbours("pqppp") == ""
+assert no_twin_neighbours("rrqs") == "rqrs"
+for s in ["a", "ab", "zzyzx", "bbbac", "mmmnnnoo", "hhhhgggfe"]:  # "bbbac": exactly ⌈n/2⌉ b's
+    assert valid(s, no_twin_neighbours(s)), s
+for s in ["aa", "bbbbac", "kkkkkmn"]:
+    assert no_twin_neighbours(s) == "", s
+
+rng = random.Random(5)
+for _ in range(300):
+    s = "".join(rng.choice("abc") for _ in range(rng.randint(1, 7)))
+    possible = any(all(a != b for a, b in zip(p, p[1:])) for p in set(permutations(s)))
+    r = no_twin_neighbours(s)
+    assert (r != "") == possible, s
+    if possible:
+        assert valid(s, r), (s, r)
