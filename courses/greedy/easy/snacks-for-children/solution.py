@@ -8,7 +8,9 @@ def content_children(appetite, snacks):
 
 
 # --- tests ---
-assert content_children([1, 2, 3], [1, 1]) == 1
-assert content_children([1, 2], [1, 2, 3]) == 2
+assert content_children([5, 1, 4, 2], [3, 3, 1]) == 2
+assert content_children([6, 6], [2, 5]) == 0
+assert content_children([2, 9], [9, 2]) == 2
 assert content_children([5], []) == 0
+assert content_children([3, 3, 3], [3, 3]) == 2
 assert content_children([10, 9, 8], [7, 8, 9, 10]) == 3
