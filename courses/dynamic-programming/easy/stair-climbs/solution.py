@@ -1,14 +1,24 @@
 def stair_climbs(n):
-    a, b = 1, 1
-    for _ in range(n - 1):
-        a, b = b, a + b
-    return b if n >= 1 else 1
+    before, ways = 0, 1          # ways(-1) taken as 0, ways(0) = 1
+    for _ in range(n):
+        before, ways = ways, before + ways
+    return ways
 
 
 # --- tests ---
-assert stair_climbs(3) == 3
-assert stair_climbs(5) == 8
+from itertools import product
+
+assert stair_climbs(4) == 5
+assert stair_climbs(7) == 21
 assert stair_climbs(0) == 1
 assert stair_climbs(1) == 1
 assert stair_climbs(2) == 2
-assert stair_climbs(90) == 4660046610375530309
+assert stair_climbs(80) == 37889062373143906
+
+
+def brute(n):
+    # every sequence of strides 1/2 of any length up to n, counted if it sums to n
+    return sum(1 for k in range(n + 1) for seq in product((1, 2), repeat=k) if sum(seq) == n)
+
+
+assert all(stair_climbs(n) == brute(n) for n in range(0, 13))

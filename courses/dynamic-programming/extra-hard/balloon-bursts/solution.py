@@ -11,6 +11,7 @@ def balloon_bursts(nums):
 
 
 # --- tests ---
+import random
 from itertools import permutations
 
 
@@ -28,9 +29,12 @@ def brute(nums):
     return top
 
 
-assert balloon_bursts([2, 4, 3]) == brute([2, 4, 3])
+assert balloon_bursts([3, 6, 2]) == 45
+assert balloon_bursts([6]) == 6
 assert balloon_bursts([]) == 0
-assert balloon_bursts([5]) == 5
 assert balloon_bursts([0, 0]) == 0
-assert balloon_bursts([3, 1, 5, 8]) == brute([3, 1, 5, 8])
-assert balloon_bursts([7, 2, 9, 1, 4, 6]) == brute([7, 2, 9, 1, 4, 6])
+
+rng = random.Random(263)
+for _ in range(200):
+    nums = [rng.randint(0, 9) for _ in range(rng.randint(0, 6))]
+    assert balloon_bursts(nums) == brute(nums), nums

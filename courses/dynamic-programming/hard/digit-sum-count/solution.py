@@ -18,10 +18,22 @@ def digit_sum_count(N, s):
 
 
 # --- tests ---
-assert digit_sum_count(20, 2) == 3
-assert digit_sum_count(100, 1) == 3
+import random
+
+assert digit_sum_count(35, 4) == 4
+assert digit_sum_count(1000, 2) == 6          # the tight path 10__ must not reuse free counts
 assert digit_sum_count(0, 0) == 1
-assert digit_sum_count(9, 10) == 0
+assert digit_sum_count(8, 9) == 0
 assert digit_sum_count(10 ** 18, 1) == 19
-assert all(digit_sum_count(n, k) == sum(1 for x in range(n + 1) if sum(map(int, str(x))) == k)
-           for n in (0, 7, 55, 309) for k in range(0, 12))
+assert digit_sum_count(10 ** 18, 200) == 0
+assert digit_sum_count(10 ** 18 - 1, 162) == 1      # only 999...9 (18 nines)
+
+
+def brute(N, s):
+    return sum(1 for x in range(N + 1) if sum(map(int, str(x))) == s)
+
+
+rng = random.Random(197)
+for _ in range(200):
+    N, s = rng.randint(0, 3000), rng.randint(0, 30)
+    assert digit_sum_count(N, s) == brute(N, s), (N, s)

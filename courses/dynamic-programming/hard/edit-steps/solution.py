@@ -12,9 +12,39 @@ def edit_steps(a, b):
 
 
 # --- tests ---
-assert edit_steps("horse", "ros") == 3
-assert edit_steps("intention", "execution") == 5
-assert edit_steps("abc", "") == 3
+import random
+from collections import deque
+
+assert edit_steps("crate", "trace") == 2
+assert edit_steps("stone", "tones") == 2
+assert edit_steps("grid", "") == 4
+assert edit_steps("", "mo") == 2
 assert edit_steps("", "") == 0
-assert edit_steps("same", "same") == 0
-assert edit_steps("ab", "ba") == 2
+assert edit_steps("lamp", "lamp") == 0
+assert edit_steps("xy", "yx") == 2
+
+
+def brute(a, b):
+    # breadth-first search over words; no optimal edit needs a word longer than both ends
+    letters = sorted(set(a + b))
+    limit = max(len(a), len(b))
+    seen, frontier = {a}, deque([(a, 0)])
+    while frontier:
+        word, steps = frontier.popleft()
+        if word == b:
+            return steps
+        nxt = [word[:i] + word[i + 1:] for i in range(len(word))]
+        nxt += [word[:i] + ch + word[i + 1:] for i in range(len(word)) for ch in letters]
+        if len(word) < limit:
+            nxt += [word[:i] + ch + word[i:] for i in range(len(word) + 1) for ch in letters]
+        for w in nxt:
+            if w not in seen:
+                seen.add(w)
+                frontier.append((w, steps + 1))
+
+
+rng = random.Random(208)
+for _ in range(200):
+    a = "".join(rng.choice("abc") for _ in range(rng.randint(0, 5)))
+    b = "".join(rng.choice("abc") for _ in range(rng.randint(0, 5)))
+    assert edit_steps(a, b) == brute(a, b), (a, b)

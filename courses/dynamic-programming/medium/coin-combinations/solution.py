@@ -7,9 +7,29 @@ def coin_combinations(coins, amount):
 
 
 # --- tests ---
-assert coin_combinations([1, 2, 5], 5) == 4
-assert coin_combinations([3], 2) == 0
-assert coin_combinations([7], 0) == 1
-assert coin_combinations([2, 2], 4) == 1
-assert coin_combinations([1], 5000) == 1
-assert coin_combinations([2, 3, 5, 6], 10) == 5
+import random
+
+assert coin_combinations([2, 3, 7], 12) == 4
+assert coin_combinations([4, 6], 9) == 0
+assert coin_combinations([5], 0) == 1
+assert coin_combinations([3, 3], 6) == 1          # a repeated value is one kind
+assert coin_combinations([9], 4) == 0             # coin larger than the amount
+assert coin_combinations([1], 4000) == 1
+
+
+def brute(coins, amount):
+    kinds = sorted(set(coins))
+
+    def count(i, left):                            # how many of kinds[i] to use, then move on
+        if i == len(kinds):
+            return 1 if left == 0 else 0
+        return sum(count(i + 1, left - k * kinds[i]) for k in range(left // kinds[i] + 1))
+
+    return count(0, amount)
+
+
+rng = random.Random(75)
+for _ in range(300):
+    coins = [rng.randint(1, 9) for _ in range(rng.randint(1, 4))]
+    amount = rng.randint(0, 25)
+    assert coin_combinations(coins, amount) == brute(coins, amount), (coins, amount)

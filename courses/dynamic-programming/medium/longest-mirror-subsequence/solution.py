@@ -14,9 +14,26 @@ def longest_mirror_subsequence(s):
 
 
 # --- tests ---
-assert longest_mirror_subsequence("character") == 5
-assert longest_mirror_subsequence("abcd") == 1
-assert longest_mirror_subsequence("") == 0
-assert longest_mirror_subsequence("aaaa") == 4
-assert longest_mirror_subsequence("bbbab") == 4
-assert longest_mirror_subsequence("ab") == 1
+import random
+from itertools import combinations
+
+assert longest_mirror_subsequence("estimate") == 5
+assert longest_mirror_subsequence("banister") == 1
+assert longest_mirror_subsequence("q") == 1
+assert longest_mirror_subsequence("zzzzz") == 5
+assert longest_mirror_subsequence("pq") == 1
+assert longest_mirror_subsequence("pqp") == 3
+
+
+def brute(s):
+    for size in range(len(s), 0, -1):
+        for picked in combinations(s, size):
+            if picked == picked[::-1]:
+                return size
+    return 0
+
+
+rng = random.Random(97)
+for _ in range(300):
+    s = "".join(rng.choice("abc") for _ in range(rng.randint(1, 10)))
+    assert longest_mirror_subsequence(s) == brute(s), s

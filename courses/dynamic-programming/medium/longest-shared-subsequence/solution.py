@@ -14,9 +14,31 @@ def longest_shared(a, b):
 
 
 # --- tests ---
-assert longest_shared("abcde", "ace") == 3
-assert longest_shared("abc", "def") == 0
-assert longest_shared("aaaa", "aa") == 2
-assert longest_shared("x", "x") == 1
-assert longest_shared("", "abc") == 0
-assert longest_shared("abcba", "abcbcba") == 5
+import random
+from itertools import combinations
+
+assert longest_shared("orchard", "radish") == 3
+assert longest_shared("pq", "rst") == 0
+assert longest_shared("aa", "a") == 1
+assert longest_shared("m", "m") == 1
+assert longest_shared("abab", "baba") == 3
+assert longest_shared("kayak", "kayak") == 5
+
+
+def is_subsequence(small, big):
+    it = iter(big)
+    return all(ch in it for ch in small)
+
+
+def brute(a, b):
+    for size in range(min(len(a), len(b)), 0, -1):
+        if any(is_subsequence(c, b) for c in combinations(a, size)):
+            return size
+    return 0
+
+
+rng = random.Random(119)
+for _ in range(300):
+    a = "".join(rng.choice("abc") for _ in range(rng.randint(1, 8)))
+    b = "".join(rng.choice("abc") for _ in range(rng.randint(1, 8)))
+    assert longest_shared(a, b) == brute(a, b), (a, b)

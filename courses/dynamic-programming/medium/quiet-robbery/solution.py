@@ -6,9 +6,25 @@ def quiet_robbery(money):
 
 
 # --- tests ---
-assert quiet_robbery([2, 7, 9, 3, 1]) == 12
-assert quiet_robbery([5, 1, 1, 5]) == 10
+import random
+
+assert quiet_robbery([3, 10, 4, 1, 7, 2]) == 17
+assert quiet_robbery([6, 2, 3, 8]) == 14
 assert quiet_robbery([]) == 0
-assert quiet_robbery([4]) == 4
+assert quiet_robbery([9]) == 9
 assert quiet_robbery([0, 0, 0]) == 0
-assert quiet_robbery([1, 3, 1]) == 3
+assert quiet_robbery([2, 9, 2]) == 9
+
+
+def brute(money):
+    n, best = len(money), 0
+    for mask in range(1 << n):
+        if mask & (mask >> 1) == 0:      # no two adjacent houses chosen
+            best = max(best, sum(money[i] for i in range(n) if mask >> i & 1))
+    return best
+
+
+rng = random.Random(31)
+for _ in range(300):
+    money = [rng.randint(0, 20) for _ in range(rng.randint(0, 10))]
+    assert quiet_robbery(money) == brute(money), money
