@@ -41,12 +41,23 @@ def build(values):
     return root
 
 
-assert tree_height(build([3, 9, 20, None, None, 15, 7])) == 3
-assert tree_height(build([1, None, 2])) == 2
-assert tree_height(build([])) == 0
+cases = [
+    ([2, 7, 5, 1, None, None, 9, None, 4], 4),
+    ([6, None, 3, None, 8], 3),
+    ([], 0),
+    ([11], 1),
+    ([1, 2, 3, 4, 5, 6, 7], 3),
+    ([4, 1, None, 2, None, None, 3], 4),     # left, left, right zigzag
+]
+for values, expected in cases:
+    assert tree_height(build(values)) == expected, values
+
 chain = TreeNode(0)
 cur = chain
-for i in range(1, 5000):
+for i in range(1, 6000):
     cur.right = TreeNode(i)
     cur = cur.right
-assert tree_height(chain) == 5000
+assert tree_height(chain) == 6000
+
+# A complete tree of 4095 nodes has 12 levels: the count is per level, not per node.
+assert tree_height(build(list(range(4095)))) == 12

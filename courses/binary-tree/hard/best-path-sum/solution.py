@@ -25,6 +25,9 @@ def best_path_sum(root):
 
 
 # --- tests ---
+import random
+
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -41,8 +44,50 @@ def build(values):
     return root
 
 
-assert best_path_sum(build([-10, 9, 20, None, None, 15, 7])) == 42
-assert best_path_sum(build([-3])) == -3
-assert best_path_sum(build([1, 2, 3])) == 6
-assert best_path_sum(build([2, -1, -2])) == 2
-assert best_path_sum(build([5, 4, 8, 11, None, 13, 4, 7, 2, None, None, None, 1])) == 48
+cases = [
+    ([-15, 6, 12, None, None, 4, 5], 21),
+    ([2, -6, 5, 8, 1], 9),              # crossing a negative node pays off
+    ([-7, -3, -9], -3),                 # all negative: a single node
+    ([4], 4),
+    ([1, -2, 3], 4),
+    ([-1, 5, None, 4, None, -3, 2], 11),
+]
+for values, expected in cases:
+    assert best_path_sum(build(values)) == expected, values
+
+
+# Cross-check: sum the path between every pair of nodes (both ends may coincide).
+def brute(root):
+    parent, depth, nodes, stack = {root: None}, {root: 0}, [], [root]
+    while stack:
+        node = stack.pop()
+        nodes.append(node)
+        for c in (node.left, node.right):
+            if c:
+                parent[c], depth[c] = node, depth[node] + 1
+                stack.append(c)
+    best = float("-inf")
+    for a in nodes:
+        for b in nodes:
+            x, y, total = a, b, 0
+            while x is not y:
+                if depth[x] < depth[y]:
+                    x, y = y, x
+                total += x.val
+                x = parent[x]
+            best = max(best, total + x.val)
+    return best
+
+
+rng = random.Random(124)
+for _ in range(300):
+    values = [rng.randint(-6, 6) if i == 0 or rng.random() < 0.8 else None for i in range(rng.randint(1, 12))]
+    t = build(values)
+    assert best_path_sum(t) == brute(t), values
+
+chain = TreeNode(-5000)
+cur = chain
+for i in range(1, 20000):
+    cur.right = TreeNode(5000 if i % 2 else -1)
+    cur = cur.right
+assert best_path_sum(chain) == 5000 * 10000 - 9999

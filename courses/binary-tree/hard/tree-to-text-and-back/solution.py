@@ -34,6 +34,9 @@ def decode(text):
 
 
 # --- tests ---
+import random
+
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -54,13 +57,27 @@ def shape(node):
     return (node.val, shape(node.left), shape(node.right)) if node else None
 
 
-t = build([1, 2, 3, None, None, 4, 5])
-assert encode(t) == "1,2,#,#,3,4,#,#,5,#,#"
+t = build([6, -2, 9, None, 4, 8])
+assert encode(t) == "6,-2,#,4,#,#,9,8,#,#,#"
 assert shape(decode(encode(t))) == shape(t)
+t = build([3, 3])
+assert encode(t) == "3,3,#,#,#"
+back = decode(encode(t))
+assert back.left.val == 3 and back.right is None
 assert encode(None) == "#" and decode("#") is None
 left, right = TreeNode(1, TreeNode(2)), TreeNode(1, None, TreeNode(2))
 assert shape(decode(encode(left))) != shape(decode(encode(right)))
+big = TreeNode(-100000, None, TreeNode(100000))
+assert shape(decode(encode(big))) == shape(big)
+
+# Round trips on random trees with negative and multi-digit values.
+rng = random.Random(297)
+for _ in range(300):
+    values = [rng.randint(-120, 120) if i == 0 or rng.random() < 0.8 else None for i in range(rng.randint(0, 20))]
+    t = build(values)
+    assert shape(decode(encode(t))) == shape(t), values
+
 chain = None
-for v in range(5000):
-    chain = TreeNode(-v, chain)
+for v in range(8000):
+    chain = TreeNode(-v, chain) if v % 2 else TreeNode(-v, None, chain)
 assert encode(decode(encode(chain))) == encode(chain)

@@ -23,6 +23,9 @@ def right_view(root):
 
 
 # --- tests ---
+import random
+
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -39,7 +42,40 @@ def build(values):
     return root
 
 
-assert right_view(build([1, 2, 3, None, 5, None, 4])) == [1, 3, 4]
-assert right_view(build([1, 2, 3, 4])) == [1, 3, 4]
-assert right_view(build([])) == []
-assert right_view(build([7])) == [7]
+cases = [
+    ([4, 8, 1, 3, None, None, 6, 2], [4, 1, 6, 2]),
+    ([5, 6, None, 7], [5, 6, 7]),
+    ([], []),
+    ([7], [7]),
+    ([1, 2, 3, 4, 5], [1, 3, 5]),
+    ([0, None, -1, -2], [0, -1, -2]),
+]
+for values, expected in cases:
+    assert right_view(build(values)) == expected, values
+
+
+# Cross-check: DFS right child first, keeping the first node met at each new depth.
+def brute(root):
+    seen, stack = [], [(root, 0)] if root else []
+    while stack:
+        node, depth = stack.pop()
+        if depth == len(seen):
+            seen.append(node.val)
+        for child in (node.left, node.right):
+            if child:
+                stack.append((child, depth + 1))
+    return seen
+
+
+rng = random.Random(199)
+for _ in range(300):
+    values = [rng.randint(-5, 5) if i == 0 or rng.random() < 0.75 else None for i in range(rng.randint(0, 16))]
+    t = build(values)
+    assert right_view(t) == brute(t), values
+
+chain = TreeNode(0)
+cur = chain
+for i in range(1, 5000):
+    cur.left = TreeNode(i)
+    cur = cur.left
+assert right_view(chain) == list(range(5000))

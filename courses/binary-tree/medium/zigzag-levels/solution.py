@@ -15,6 +15,9 @@ def zigzag_levels(root):
 
 
 # --- tests ---
+import random
+
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -29,8 +32,36 @@ def build(values):
                 setattr(node, side, child)
                 queue.append(child)
     return root
-assert zigzag_levels(build([5, 8, 2, None, None, 6, 1])) == [[5], [2, 8], [6, 1]]
-assert zigzag_levels(build([1, 2, 3, 4, None, None, 5])) == [[1], [3, 2], [4, 5]]
-assert zigzag_levels(None) == []
-assert zigzag_levels(build([8])) == [[8]]
-assert zigzag_levels(build([1, 2, 3, 4, 5, 6, 7, 8, 9])) == [[1], [3, 2], [4, 5, 6, 7], [9, 8]]
+cases = [
+    ([9, 4, 6, 1, None, 3, 8], [[9], [6, 4], [1, 3, 8]]),
+    ([2, None, 5, 7, 1, 3, None, 6, 4], [[2], [5], [7, 1], [4, 6, 3]]),
+    ([], []),
+    ([8], [[8]]),
+    ([1, 2, 3, 4, 5, 6, 7, 8, 9], [[1], [3, 2], [4, 5, 6, 7], [9, 8]]),
+]
+for values, expected in cases:
+    assert zigzag_levels(build(values)) == expected, values
+
+
+# Cross-check: gather values by depth with a left-first DFS, then flip every odd depth.
+def brute(root):
+    rows, stack = [], [(root, 0)] if root else []
+    while stack:
+        node, depth = stack.pop()
+        if depth == len(rows):
+            rows.append([])
+        rows[depth].append(node.val)
+        for child in (node.right, node.left):
+            if child:
+                stack.append((child, depth + 1))
+    return [row[::-1] if d % 2 else row for d, row in enumerate(rows)]
+
+
+rng = random.Random(103)
+for _ in range(300):
+    values = [rng.randint(-9, 9) if i == 0 or rng.random() < 0.75 else None for i in range(rng.randint(0, 16))]
+    t = build(values)
+    assert zigzag_levels(t) == brute(t), values
+
+# A complete tree of 15 nodes: every second level is read backwards.
+assert zigzag_levels(build(list(range(15)))) == [[0], [2, 1], [3, 4, 5, 6], [14, 13, 12, 11, 10, 9, 8, 7]]
