@@ -17,8 +17,13 @@ def case_variants(s):
 
 
 # --- tests ---
-assert sorted(case_variants("a1b")) == ["A1B", "A1b", "a1B", "a1b"]
-assert case_variants("42") == ["42"]
+assert sorted(case_variants("k7Q")) == sorted(["K7Q", "K7q", "k7Q", "k7q"])
+assert case_variants("305") == ["305"]
 assert case_variants("") == [""]
-assert sorted(case_variants("Z")) == ["Z", "z"]
-assert len(case_variants("abc")) == 8
+assert sorted(case_variants("m")) == ["M", "m"]
+
+# Every letter doubles the family, digits add nothing, and no string repeats.
+for s, size in [("abc", 8), ("9x8Y7z", 8), ("Qq", 4), ("0123456789", 1), ("aBcDeFgHiJ", 1024)]:
+    got = case_variants(s)
+    assert len(got) == size and len(set(got)) == size, s
+    assert all(g.lower() == s.lower() for g in got), s

@@ -13,7 +13,12 @@ def every_subset(nums):
 
 
 # --- tests ---
-assert sorted(every_subset([1, 2, 3])) == [[], [1], [1, 2], [1, 2, 3], [1, 3], [2], [2, 3], [3]]
-assert sorted(every_subset([0])) == [[], [0]]
+assert every_subset([8, -3, 5]) == [[], [8], [8, -3], [8, -3, 5], [8, 5], [-3], [-3, 5], [5]]
+assert every_subset([11]) == [[], [11]]
 assert every_subset([]) == [[]]
-assert len(every_subset(list(range(10)))) == 1024
+
+# Twelve values: 4096 different subsets, each keeping the input order.
+nums = [40, -7, 13, 0, -50, 22, 9, -1, 35, 6, -28, 17]
+subsets = every_subset(nums)
+assert len(subsets) == 4096 and len({tuple(x) for x in subsets}) == 4096
+assert all(sorted(x, key=nums.index) == x for x in subsets)

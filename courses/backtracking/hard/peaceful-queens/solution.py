@@ -21,8 +21,22 @@ def count_queens(n):
 
 
 # --- tests ---
-assert count_queens(4) == 2
+import itertools
+
+assert count_queens(6) == 4
+assert count_queens(3) == 0
 assert count_queens(1) == 1
 assert count_queens(2) == 0
-assert count_queens(3) == 0
 assert count_queens(8) == 92
+assert count_queens(10) == 724
+
+
+def brute(n):
+    # One queen per row and per column is a permutation; keep those with no shared diagonal.
+    return sum(
+        all(abs(cols[a] - cols[b]) != b - a for a in range(n) for b in range(a + 1, n))
+        for cols in itertools.permutations(range(n)))
+
+
+for n in range(1, 8):
+    assert count_queens(n) == brute(n), n

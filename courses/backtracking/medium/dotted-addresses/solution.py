@@ -22,8 +22,33 @@ def dotted_addresses(digits):
 
 
 # --- tests ---
-assert sorted(dotted_addresses("2502502011")) == ["250.250.20.11", "250.250.201.1"]
-assert dotted_addresses("0000") == ["0.0.0.0"]
+import random
+
+assert sorted(dotted_addresses("7011025")) == sorted(
+    ["7.0.110.25", "70.1.10.25", "70.1.102.5", "70.11.0.25", "70.110.2.5"])
+assert sorted(dotted_addresses("10010")) == sorted(["1.0.0.10", "10.0.1.0"])
+assert dotted_addresses("900000") == []
+assert dotted_addresses("0700") == ["0.7.0.0"]
+assert dotted_addresses("300300") == ["30.0.30.0"]
+assert sorted(dotted_addresses("99999")) == ["9.9.9.99", "9.9.99.9", "9.99.9.9", "99.9.9.9"]
 assert dotted_addresses("") == []
-assert dotted_addresses("1111111111111") == []
-assert sorted(dotted_addresses("101023")) == ["1.0.10.23", "1.0.102.3", "10.1.0.23", "10.10.2.3", "101.0.2.3"]
+assert dotted_addresses("123") == []
+assert dotted_addresses("1234567890123") == []
+
+
+def brute(digits):
+    # Every placement of three dots between the digits, then check the four parts.
+    n, found = len(digits), []
+    for a in range(1, n):
+        for b in range(a + 1, n):
+            for c in range(b + 1, n):
+                parts = [digits[:a], digits[a:b], digits[b:c], digits[c:]]
+                if all(p == "0" or (p[0] != "0" and int(p) <= 255) for p in parts):
+                    found.append(".".join(parts))
+    return sorted(found)
+
+
+rng = random.Random(7304)
+for _ in range(400):
+    digits = "".join(rng.choice("0012259") for _ in range(rng.randint(0, 14)))
+    assert sorted(dotted_addresses(digits)) == brute(digits), digits

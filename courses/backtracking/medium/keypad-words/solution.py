@@ -19,7 +19,13 @@ def keypad_words(digits):
 
 
 # --- tests ---
-assert keypad_words("23") == ["ad", "ae", "af", "bd", "be", "bf", "cd", "ce", "cf"]
-assert keypad_words("7") == ["p", "q", "r", "s"]
+assert keypad_words("95") == ["wj", "wk", "wl", "xj", "xk", "xl", "yj", "yk", "yl", "zj", "zk", "zl"]
+assert keypad_words("8") == ["t", "u", "v"]
 assert keypad_words("") == []
-assert len(keypad_words("7979")) == 256
+assert keypad_words("66") == ["mm", "mn", "mo", "nm", "nn", "no", "om", "on", "oo"]
+
+# Longest inputs: the count is the product of the key sizes, sorted and without repeats.
+for digits, size in [("797979", 4 ** 6), ("234568", 3 ** 6), ("279", 3 * 4 * 4)]:
+    words = keypad_words(digits)
+    assert len(words) == size and words == sorted(set(words)), digits
+    assert all(w[i] in KEYS[d] for w in words for i, d in enumerate(digits)), digits
