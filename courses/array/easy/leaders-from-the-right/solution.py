@@ -10,8 +10,9 @@ def leaders(values):
 
 
 # --- tests ---
-assert leaders([16, 17, 4, 3, 5, 2]) == [17, 5, 2]
-assert leaders([7, 7, 7]) == [7]
+assert leaders([12, 3, 15, 7, 11, 4, 8]) == [15, 11, 8]
+assert leaders([6, 9, 9, 2]) == [9, 2]
+assert leaders([4, 4, 4]) == [4]
 assert leaders([]) == []
 assert leaders([-5]) == [-5]
 assert leaders([1, 2, 3]) == [3]

@@ -8,8 +8,8 @@ def one_trade_profit(prices):
 
 
 # --- tests ---
-assert one_trade_profit([7, 1, 5, 3, 6, 4]) == 5
-assert one_trade_profit([7, 6, 4, 3, 1]) == 0
+assert one_trade_profit([8, 3, 6, 2, 7, 5]) == 5
+assert one_trade_profit([9, 6, 6, 1]) == 0
 assert one_trade_profit([3]) == 0
 assert one_trade_profit([5, 9, 1]) == 4
 assert one_trade_profit([2, 2, 2]) == 0

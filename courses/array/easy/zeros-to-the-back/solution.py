@@ -8,7 +8,8 @@ def zeros_to_the_back(nums):
 
 
 # --- tests ---
-assert zeros_to_the_back([0, 4, 0, 3, 9]) == [4, 3, 9, 0, 0]
+assert zeros_to_the_back([5, 0, 0, 8, 0, 2]) == [5, 8, 2, 0, 0, 0]
+assert zeros_to_the_back([0, 0, -3]) == [-3, 0, 0]
 assert zeros_to_the_back([0]) == [0]
 assert zeros_to_the_back([]) == []
 assert zeros_to_the_back([5, 6]) == [5, 6]

@@ -11,9 +11,20 @@ def smallest_absent_positive(nums):
 
 
 # --- tests ---
-assert smallest_absent_positive([3, 4, -1, 1]) == 2
-assert smallest_absent_positive([1, 2, 3]) == 4
-assert smallest_absent_positive([7, 8, 9]) == 1
+import random
+
+assert smallest_absent_positive([5, -2, 1, 3, 2]) == 4
+assert smallest_absent_positive([2, 2, 6, 0]) == 1
+assert smallest_absent_positive([3, 1, 2]) == 4
 assert smallest_absent_positive([1, 1]) == 2
-assert smallest_absent_positive([2]) == 1
-assert smallest_absent_positive([2, 1, 0, -5, 2]) == 3
+assert smallest_absent_positive([-4]) == 1
+assert smallest_absent_positive([10 ** 9, -10 ** 9]) == 1
+
+
+rng = random.Random(21)
+for _ in range(400):
+    nums = [rng.randint(-3, 9) for _ in range(rng.randint(1, 9))]
+    expected = 1
+    while expected in nums:
+        expected += 1
+    assert smallest_absent_positive(nums[:]) == expected, nums

@@ -14,9 +14,33 @@ def sortable_chunks(nums):
 
 
 # --- tests ---
-assert sortable_chunks([2, 1, 3, 4, 4]) == 4
-assert sortable_chunks([5, 4, 3, 2, 1]) == 1
+import itertools
+import random
+
+assert sortable_chunks([3, 1, 2, 6, 5, 6, 9]) == 4
+assert sortable_chunks([9, 7, 7, 4]) == 1
 assert sortable_chunks([7]) == 1
 assert sortable_chunks([1, 1, 1]) == 3
 assert sortable_chunks([1, 0, 1, 3, 2]) == 3
 assert sortable_chunks([0, 1, 2, 3]) == 4
+
+
+def chunks_by_trial(nums):
+    target = sorted(nums)
+    best = 1
+    for cuts in itertools.product((False, True), repeat=len(nums) - 1):
+        pieces, start = [], 0
+        for i, cut in enumerate(cuts, 1):
+            if cut:
+                pieces.append(nums[start:i])
+                start = i
+        pieces.append(nums[start:])
+        if sum((sorted(p) for p in pieces), []) == target:
+            best = max(best, len(pieces))
+    return best
+
+
+rng = random.Random(23)
+for _ in range(300):
+    nums = [rng.randint(0, 5) for _ in range(rng.randint(1, 8))]
+    assert sortable_chunks(nums) == chunks_by_trial(nums), nums

@@ -15,10 +15,25 @@ def next_arrangement(nums):
 
 
 # --- tests ---
-assert next_arrangement([1, 2, 3]) == [1, 3, 2]
-assert next_arrangement([3, 2, 1]) == [1, 2, 3]
-assert next_arrangement([1, 3, 2]) == [2, 1, 3]
-assert next_arrangement([1, 5, 1]) == [5, 1, 1]
+import itertools
+import random
+
+assert next_arrangement([2, 5, 4, 1]) == [4, 1, 2, 5]
+assert next_arrangement([6, 3, 3, 1]) == [1, 3, 3, 6]
+assert next_arrangement([2, 4, 3, 2]) == [3, 2, 2, 4]
+assert next_arrangement([1, 2, 2]) == [2, 1, 2]
 assert next_arrangement([]) == []
 assert next_arrangement([7]) == [7]
 assert next_arrangement([2, 2]) == [2, 2]
+
+
+def next_by_listing(nums):
+    orders = sorted(set(itertools.permutations(nums)))
+    k = orders.index(tuple(nums))
+    return list(orders[(k + 1) % len(orders)])
+
+
+rng = random.Random(24)
+for _ in range(300):
+    nums = [rng.randint(0, 3) for _ in range(rng.randint(1, 6))]
+    assert next_arrangement(nums[:]) == next_by_listing(nums), nums

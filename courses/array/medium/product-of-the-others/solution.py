@@ -13,8 +13,17 @@ def product_of_others(nums):
 
 
 # --- tests ---
-assert product_of_others([2, 3, 4, 5]) == [60, 40, 30, 24]
-assert product_of_others([4, 0, 2]) == [0, 8, 0]
-assert product_of_others([0, 0, 3]) == [0, 0, 0]
+import math
+import random
+
+assert product_of_others([3, -2, 5, 1]) == [-10, 15, -6, -30]
+assert product_of_others([6, 0, 4]) == [0, 24, 0]
+assert product_of_others([0, 7, 0, 2]) == [0, 0, 0, 0]
 assert product_of_others([-1, 2]) == [2, -1]
 assert product_of_others([1, -1, 1, -1]) == [1, -1, 1, -1]
+
+rng = random.Random(25)
+for _ in range(300):
+    nums = [rng.randint(-3, 3) for _ in range(rng.randint(2, 8))]
+    expected = [math.prod(nums[:i] + nums[i + 1:]) for i in range(len(nums))]
+    assert product_of_others(nums) == expected, nums
