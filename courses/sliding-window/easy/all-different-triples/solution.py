@@ -3,8 +3,9 @@ def different_triples(s):
 
 
 # --- tests ---
-assert different_triples("xyzzaz") == 1
-assert different_triples("aababcabc") == 4
-assert different_triples("") == 0
-assert different_triples("ab") == 0
-assert different_triples("aaaa") == 0
+assert different_triples("pqrrpq") == 2
+assert different_triples("kkkjkl") == 1
+for short in ("", "a", "ab"):
+    assert different_triples(short) == 0
+assert different_triples("abc") == 1               # the one and only window is the last one
+assert different_triples("abab") == 0              # every window repeats its first letter

@@ -8,7 +8,8 @@ def best_average(nums, k):
 
 
 # --- tests ---
-assert best_average([1, 12, -5, -6, 50, 3], 4) == 12.75
-assert best_average([5], 1) == 5.0
-assert best_average([-3, -1, -2], 2) == -1.5
-assert best_average([4, 4, 4], 3) == 4.0
+assert abs(best_average([3, -8, 6, 5, -1, 4, -7], 3) - 10 / 3) < 1e-12
+assert best_average([-5, -2, -9], 2) == -3.5
+assert best_average([7], 1) == 7.0
+assert best_average([2, 9, 4], 3) == 5.0           # the only window is the whole list
+assert best_average([1, 1, 8], 1) == 8.0           # the best window is the last one

@@ -29,10 +29,23 @@ def scrambled_inside(p, t):
 
 
 # --- tests ---
-assert scrambled_inside("ab", "eidbaooo") is True
-assert scrambled_inside("ab", "eidboaoo") is False
-assert scrambled_inside("abc", "ab") is False
-assert scrambled_inside("a", "a") is True
-assert scrambled_inside("aab", "abaxaab") is True
-assert scrambled_inside("aab", "abbxbaa") is True
-assert scrambled_inside("aab", "abbxbab") is False
+import random
+from collections import Counter
+
+assert scrambled_inside("loop", "xpoolz") is True
+assert scrambled_inside("loop", "plopxo") is False
+assert scrambled_inside("abc", "ab") is False           # pattern longer than the text
+assert scrambled_inside("q", "q") is True
+assert scrambled_inside("ba", "ab") is True             # the very first window
+assert scrambled_inside("ba", "xxab") is True           # the very last window
+
+
+def brute(p, t):
+    return any(Counter(t[i:i + len(p)]) == Counter(p) for i in range(len(t) - len(p) + 1))
+
+
+rng = random.Random(305)
+for _ in range(400):
+    p = "".join(rng.choice("abc") for _ in range(rng.randint(1, 4)))
+    t = "".join(rng.choice("abc") for _ in range(rng.randint(1, 10)))
+    assert scrambled_inside(p, t) is brute(p, t), (p, t)

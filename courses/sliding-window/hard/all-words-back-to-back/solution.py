@@ -33,8 +33,28 @@ def back_to_back_starts(s, words):
 
 
 # --- tests ---
-assert back_to_back_starts("barfoothefoobarman", ["foo", "bar"]) == [0, 9]
-assert back_to_back_starts("wordgoodgoodgoodbestword", ["word", "good", "best", "word"]) == []
-assert back_to_back_starts("barfoofoobarthefoobarman", ["bar", "foo", "the"]) == [6, 9, 12]
+import random
+
+assert back_to_back_starts("xskysunsunskyq", ["sun", "sky", "sun"]) == [1, 4]
+assert back_to_back_starts("sunsunsunsky", ["sky", "sun"]) == [6]
+assert back_to_back_starts("abab", ["ab", "ab", "ab"]) == []          # more words than fit
 assert back_to_back_starts("aaaa", ["aa", "aa"]) == [0]
 assert back_to_back_starts("ab", ["abc"]) == []
+assert back_to_back_starts("zabzab", ["ab"]) == [1, 4]
+# offset 0 finds 2 before offset 1 finds 1: the result must still be ascending
+assert back_to_back_starts("baaaaa", ["aa", "aa"]) == [1, 2]
+
+
+def brute(s, words):
+    w, m = len(words[0]), len(words)
+    target = sorted(words)
+    return [i for i in range(len(s) - w * m + 1)
+            if sorted(s[i + j * w:i + j * w + w] for j in range(m)) == target]
+
+
+rng = random.Random(316)
+for _ in range(400):
+    w = rng.randint(1, 3)
+    words = ["".join(rng.choice("ab") for _ in range(w)) for _ in range(rng.randint(1, 3))]
+    s = "".join(rng.choice("ab") for _ in range(rng.randint(1, 14)))
+    assert back_to_back_starts(s, words) == brute(s, words), (s, words)

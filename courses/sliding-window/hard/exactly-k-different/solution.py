@@ -19,8 +19,22 @@ def exactly_k_different(nums, k):
 
 
 # --- tests ---
-assert exactly_k_different([1, 2, 1, 2, 3], 2) == 7
-assert exactly_k_different([1, 2, 1, 3, 4], 3) == 3
-assert exactly_k_different([5], 1) == 1
-assert exactly_k_different([1, 1, 1], 1) == 6
-assert exactly_k_different([1, 2], 3) == 0
+import random
+
+assert exactly_k_different([3, 1, 3, 3, 2, 1], 2) == 8
+assert exactly_k_different([5, 6, 7, 5, 8], 3) == 4
+assert exactly_k_different([4], 1) == 1
+assert exactly_k_different([2, 2, 2], 1) == 6
+assert exactly_k_different([1, 2], 3) == 0          # more kinds than the list holds
+assert exactly_k_different([1, 2, 3], 3) == 1
+
+
+def brute(nums, k):
+    return sum(1 for i in range(len(nums)) for j in range(i + 1, len(nums) + 1) if len(set(nums[i:j])) == k)
+
+
+rng = random.Random(327)
+for _ in range(400):
+    nums = [rng.randint(1, 4) for _ in range(rng.randint(1, 12))]
+    k = rng.randint(1, 4)
+    assert exactly_k_different(nums, k) == brute(nums, k), (nums, k)

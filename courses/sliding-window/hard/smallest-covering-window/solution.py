@@ -21,9 +21,32 @@ def smallest_window(s, t):
 
 
 # --- tests ---
-assert smallest_window("ADOBECODEBANC", "ABC") == "BANC"
-assert smallest_window("aa", "aaa") == ""
-assert smallest_window("a", "a") == "a"
-assert smallest_window("xAAyBAz", "AAB") == "AAyB"
-assert smallest_window("abcab", "ba") == "ab"
+import random
+
+assert smallest_window("pelicanplane", "lap") == "pla"
+assert smallest_window("bananaboat", "aab") == "bana"
+assert smallest_window("banjo", "bob") == ""
+assert smallest_window("q", "q") == "q"
+assert smallest_window("Zz", "z") == "z"            # case matters
 assert smallest_window("abc", "D") == ""
+assert smallest_window("xyz", "zyx") == "xyz"       # the whole string
+
+
+def brute(s, t):
+    need = Counter(t)
+    best = ""
+    for i in range(len(s)):
+        for j in range(i + 1, len(s) + 1):
+            have = Counter(s[i:j])
+            if all(have[ch] >= c for ch, c in need.items()):
+                if not best or j - i < len(best):
+                    best = s[i:j]
+                break
+    return best
+
+
+rng = random.Random(338)
+for _ in range(400):
+    s = "".join(rng.choice("abcA") for _ in range(rng.randint(1, 12)))
+    t = "".join(rng.choice("abcA") for _ in range(rng.randint(1, 4)))
+    assert smallest_window(s, t) == brute(s, t), (s, t)

@@ -13,7 +13,18 @@ def repaint_to_one(s, k):
     return len(s) - left
 
 
-def _slow(s, k):
+# --- tests ---
+import random
+
+assert repaint_to_one("QRRQSRQ", 2) == 5
+assert repaint_to_one("BCBAAB", 1) == 3
+assert repaint_to_one("A", 0) == 1
+assert repaint_to_one("ABCDE", 0) == 1
+assert repaint_to_one("ABCDE", 9) == 5              # k may exceed what is needed
+assert repaint_to_one("AAAB", 0) == 3
+
+
+def brute(s, k):
     best = 0
     for i in range(len(s)):
         for j in range(i, len(s)):
@@ -23,9 +34,8 @@ def _slow(s, k):
     return best
 
 
-# --- tests ---
-assert repaint_to_one("AABABBA", 1) == 4
-assert repaint_to_one("ABAB", 2) == 4
-assert repaint_to_one("A", 0) == 1
-assert repaint_to_one("ABCDE", 0) == 1
-assert all(repaint_to_one(w, k) == _slow(w, k) for w in ("ABBCBAAB", "AAABBBCA", "ABCABC") for k in range(4))
+rng = random.Random(382)
+for _ in range(400):
+    s = "".join(rng.choice("ABC") for _ in range(rng.randint(1, 12)))
+    k = rng.randint(0, 4)
+    assert repaint_to_one(s, k) == brute(s, k), (s, k)
