@@ -4,7 +4,17 @@ def hub_of_star(edges):
 
 
 # --- tests ---
-assert hub_of_star([[4, 2], [2, 3], [1, 2]]) == 2
-assert hub_of_star([[5, 1], [1, 3], [2, 1], [1, 4]]) == 1
+import random
+
+assert hub_of_star([[6, 3], [3, 1], [5, 3], [3, 2], [4, 3]]) == 3
 assert hub_of_star([[1, 2], [3, 2]]) == 2
-assert hub_of_star([[7, 9], [7, 8], [7, 1]]) == 7
+assert hub_of_star([[7, 9], [7, 8], [7, 1]]) == 7     # centre first in both edges
+assert hub_of_star([[9, 7], [8, 7], [1, 7]]) == 7     # centre second in both edges
+
+rng = random.Random(1791)
+for _ in range(200):
+    n = rng.randint(3, 9)
+    centre = rng.randint(1, n)
+    edges = [[centre, v] if rng.random() < 0.5 else [v, centre] for v in range(1, n + 1) if v != centre]
+    rng.shuffle(edges)
+    assert hub_of_star(edges) == centre, edges

@@ -23,30 +23,52 @@ def copy_graph(start):
 
 
 # --- tests ---
-def make(n, edges):
-    nodes = {i: Node(i) for i in range(1, n + 1)}
+import random
+
+
+def make(vals, edges):
+    nodes = {v: Node(v) for v in vals}
     for a, b in edges:
         nodes[a].neighbours.append(nodes[b])
         nodes[b].neighbours.append(nodes[a])
     return nodes
 
 
-def edges_of(start):
-    seen, stack, out = {start}, [start], set()
+def shape(start):
+    # every reachable node: value -> neighbour values in order, and the set of node objects
+    seen, stack, lists = {start}, [start], {}
     while stack:
         u = stack.pop()
+        lists[u.val] = [v.val for v in u.neighbours]
         for v in u.neighbours:
-            out.add((min(u.val, v.val), max(u.val, v.val)))
             if v not in seen:
                 seen.add(v)
                 stack.append(v)
-    return out, seen
+    return lists, seen
 
 
-square = make(4, [(1, 2), (2, 3), (3, 4), (4, 1)])
-c = copy_graph(square[1])
-assert edges_of(c)[0] == {(1, 2), (2, 3), (3, 4), (1, 4)}
-assert not edges_of(c)[1] & set(square.values())
-assert copy_graph(None) is None
+def check_copy(start):
+    c = copy_graph(start)
+    want, originals = shape(start)
+    got, copies = shape(c)
+    assert c.val == start.val and got == want
+    assert not copies & originals
+
+
+tail = make([5, 8, 2, 9], [(5, 8), (8, 2), (2, 5), (2, 9)])
+check_copy(tail[5])
+assert shape(copy_graph(tail[5]))[0] == {5: [8, 2], 8: [5, 2], 2: [8, 5, 9], 9: [2]}
 lone = copy_graph(Node(7))
 assert lone.val == 7 and lone.neighbours == []
+assert copy_graph(None) is None
+check_copy(make([1, 2], [(1, 2)])[2])
+
+rng = random.Random(133)
+for _ in range(200):
+    n = rng.randint(1, 8)
+    edges = [(rng.randint(1, v - 1), v) for v in range(2, n + 1)]  # a spanning tree keeps it connected
+    extra = [(a, b) for a in range(1, n + 1) for b in range(a + 1, n + 1) if (a, b) not in edges]
+    edges += rng.sample(extra, rng.randint(0, len(extra)))
+    rng.shuffle(edges)
+    nodes = make(range(1, n + 1), edges)
+    check_copy(nodes[rng.randint(1, n)])

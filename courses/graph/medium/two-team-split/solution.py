@@ -24,8 +24,27 @@ def can_split_teams(n, rivals):
 
 
 # --- tests ---
-assert can_split_teams(4, [[0, 1], [1, 2], [2, 3], [3, 0]]) is True
-assert can_split_teams(3, [[0, 1], [1, 2], [2, 0]]) is False
-assert can_split_teams(1, []) is True
-assert can_split_teams(5, [[0, 1], [2, 3], [3, 4], [4, 2]]) is False
-assert can_split_teams(2, [[0, 1], [1, 0]]) is True
+import random
+from itertools import product
+
+assert can_split_teams(6, [[0, 3], [3, 1], [1, 4], [2, 5]]) is True
+assert can_split_teams(5, [[0, 1], [1, 2], [2, 3], [3, 4], [4, 0]]) is False
+for n, rivals, expected in [
+    (1, [], True),
+    (5, [[0, 1], [2, 3], [3, 4], [4, 2]], False),   # the odd cycle is not in person 0's part
+    (2, [[0, 1], [1, 0]], True),                    # a pair listed both ways
+    (4, [[0, 1], [1, 2], [2, 3], [3, 0]], True),    # an even ring
+]:
+    assert can_split_teams(n, rivals) is expected, (n, rivals)
+
+
+def split_by_trying(n, rivals):
+    return any(all(teams[a] != teams[b] for a, b in rivals) for teams in product((0, 1), repeat=n))
+
+
+rng = random.Random(785)
+for _ in range(300):
+    n = rng.randint(1, 7)
+    pairs = [[a, b] for a in range(n) for b in range(a + 1, n)]
+    rivals = rng.sample(pairs, rng.randint(0, min(len(pairs), 8)))
+    assert can_split_teams(n, rivals) is split_by_trying(n, rivals), (n, rivals)
