@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -19,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/check.h"
 #include "scheduler/scheduler.h"
 #include "scheduler/time.h"
 #include "sorvik/practice_engine.h"
@@ -87,7 +87,7 @@ struct Folder {
   fs::path path;
   Folder() {
     std::string pattern = (fs::temp_directory_path() / "praxboard-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    PRAX_CHECK(::mkdtemp(pattern.data()) != nullptr);
     path = pattern;
   }
   ~Folder() {
@@ -99,7 +99,7 @@ struct Folder {
 // Fills the stores of a fresh folder with the synthetic history.
 void write_history(const fs::path& root) {
   auto engine = open_from_serialized_library(root, make_library());
-  if (!engine) std::abort();
+  PRAX_CHECK(engine.has_value(), engine.error().full_chain());
   const SchedulerData& data = engine->scheduler().data();
   const std::int64_t now = scheduler_time::unix_now();
   std::vector<ExerciseTrial> trials;
@@ -122,9 +122,9 @@ void write_history(const fs::path& root) {
     for (int r = 0; r < 20; ++r)
       rewards.push_back({UnitId(course_id(c)), 0.3f, 0.6f, now - r * 86400 * 2});
   }
-  if (!data.practice_stats->write()->record_exercise_score(trials)) std::abort();
-  if (!data.practice_deltas->write()->record_deltas(deltas)) std::abort();
-  if (!data.practice_rewards->write()->record_rewards(rewards)) std::abort();
+  PRAX_CHECK(data.practice_stats->write()->record_exercise_score(trials).has_value());
+  PRAX_CHECK(data.practice_deltas->write()->record_deltas(deltas).has_value());
+  PRAX_CHECK(data.practice_rewards->write()->record_rewards(rewards).has_value());
 }
 
 // The folder with the history, built once per run.
@@ -140,10 +140,7 @@ const fs::path& history_folder() {
 
 PracticeEngine open_engine() {
   auto engine = open_from_serialized_library(history_folder(), make_library());
-  if (!engine) {
-    std::cerr << engine.error().full_chain() << "\n";
-    std::abort();
-  }
+  PRAX_CHECK(engine.has_value(), engine.error().full_chain());
   return std::move(*engine);
 }
 
@@ -230,10 +227,8 @@ class RawStores {
  private:
   static sqlite3* open(const fs::path& path) {
     sqlite3* c = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &c, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-      std::abort();
-    }
+    PRAX_CHECK(sqlite3_open_v2(path.c_str(), &c, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                               nullptr) == SQLITE_OK);
     sqlite3_busy_timeout(c, 5000);
     sqlite3_exec(c, "PRAGMA journal_mode = 'WAL'", nullptr, nullptr, nullptr);
     sqlite3_exec(c, "PRAGMA synchronous = 'NORMAL'", nullptr, nullptr, nullptr);
@@ -241,7 +236,7 @@ class RawStores {
   }
   sqlite3_stmt* prepare(sqlite3* c, const char* sql) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(c, sql, -1, &s, nullptr) != SQLITE_OK) std::abort();
+    PRAX_CHECK(sqlite3_prepare_v2(c, sql, -1, &s, nullptr) == SQLITE_OK, sql);
     statements_.push_back(s);
     return s;
   }
@@ -257,7 +252,7 @@ class RawStores {
   }
   static void step_once(sqlite3* c, const char* sql) {
     sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(c, sql, -1, &s, nullptr) != SQLITE_OK) std::abort();
+    PRAX_CHECK(sqlite3_prepare_v2(c, sql, -1, &s, nullptr) == SQLITE_OK, sql);
     step_all(s);
     sqlite3_finalize(s);
   }
@@ -405,7 +400,7 @@ void BM_FirstBatchCold(benchmark::State& state) {
     auto batch = engine.get_exercise_batch(std::nullopt);
     total += ms_since(start);
     state.PauseTiming();
-    if (!batch) std::abort();
+    PRAX_CHECK(batch.has_value());
     size += static_cast<double>(batch->size());
     floor += score_reads_floor(engine);
     state.counters["scored"] =
@@ -423,7 +418,7 @@ void BM_BatchWarm(benchmark::State& state) {
   // Batches reach different lessons by chance; warm up until the caches stop growing.
   std::size_t cached = 0;
   for (int stable = 0, k = 0; stable < 50 && k < 2000; ++k) {
-    if (!engine.get_exercise_batch(std::nullopt)) std::abort();
+    PRAX_CHECK(engine.get_exercise_batch(std::nullopt).has_value());
     const std::size_t now_cached = engine.scheduler().unit_scorer().cached_exercises().size();
     stable = now_cached == cached ? stable + 1 : 0;
     cached = now_cached;
@@ -451,7 +446,7 @@ void BM_BatchWarm(benchmark::State& state) {
 
 void BM_RecordGrade(benchmark::State& state) {
   PracticeEngine engine = open_engine();
-  if (!engine.get_exercise_batch(std::nullopt)) std::abort();
+  PRAX_CHECK(engine.get_exercise_batch(std::nullopt).has_value());
   RawStores raw(history_folder() / ".sorvik");
   double total = 0, floor = 0;
   std::int64_t at = scheduler_time::unix_now() + 100000;
@@ -470,7 +465,7 @@ void BM_RecordGrade(benchmark::State& state) {
     auto done = engine.score_exercise(exercise, MasteryScore{4}, at);
     total += ms_since(start);
     state.PauseTiming();
-    if (!done) std::abort();
+    PRAX_CHECK(done.has_value());
     // The rewards a grade 5 in this lesson spreads: its encompassed chain.
     std::vector<UnitId> rewarded;
     for (const UnitReward& r :

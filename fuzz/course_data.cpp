@@ -6,10 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 #include <vector>
 
+#include "base/check.h"
 #include "course_data_writer.h"
 
 namespace {
@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The input is the plain encoding; the program stores it combined with its key.
   const std::vector<std::uint8_t> block = sorvik::combine_with_key({data, size}, kKey);
   auto plain = sorvik::deobfuscate_course_data(block, kKey);
-  if (!plain || !std::equal(plain->begin(), plain->end(), data, data + size)) std::abort();
+  PRAX_CHECK(plain && std::equal(plain->begin(), plain->end(), data, data + size));
   auto library = sorvik::read_serialized_library(*plain);
   if (!library) return 0;
   const std::vector<std::uint8_t> encoded = course_compiler::write_serialized_library(*library);
   auto again = sorvik::read_serialized_library(encoded);
-  if (!again || course_compiler::write_serialized_library(*again) != encoded) std::abort();
+  PRAX_CHECK(again && course_compiler::write_serialized_library(*again) == encoded);
   return 0;
 }

@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/check.h"
 #include "loopback_server.h"
 #include "page_protocol.h"
 
@@ -55,7 +55,7 @@ Target& target() {
     };
     callbacks.on_close = [](shell::detail::ConnectionId) {};
     auto started = LoopbackServer::start(std::move(config), std::move(callbacks));
-    if (!started) std::abort();
+    PRAX_CHECK(started.has_value(), started.error());
     t.server = std::move(*started);
     t.origin = t.server->origin();
     t.host = t.origin.substr(std::string("http://").size());
@@ -87,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // loopback ports. A server that no longer accepts connections is a finding.
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
-    if (attempt == 200) std::abort();
+    PRAX_CHECK(attempt < 200, "the server no longer accepts connections");
     fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) std::abort();
+    PRAX_CHECK(fd >= 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(t.server->port());

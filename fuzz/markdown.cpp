@@ -4,9 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "base/check.h"
 
 namespace {
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -46,6 +47,6 @@ bool valid_utf8(std::string_view s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::string html = sorvik::markdown_to_html(text);
-  if (valid_utf8(text) && !valid_utf8(html)) std::abort();
+  PRAX_CHECK(!valid_utf8(text) || valid_utf8(html));
   return 0;
 }

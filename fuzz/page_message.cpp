@@ -2,11 +2,11 @@
 // JSON object, and a navigation's path is one the host accepts.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <variant>
 
+#include "base/check.h"
 #include "page_protocol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!message) return 0;
   if (const auto* event = std::get_if<shell::detail::PageEvent>(&*message)) {
     auto json = nlohmann::json::parse(event->data_json, nullptr, false);
-    if (!json.is_object() || event->handler_id.empty()) std::abort();
-  } else if (!shell::detail::valid_route_path(
-                 std::get<shell::detail::PageNavigate>(*message).path)) {
-    std::abort();
+    PRAX_CHECK(json.is_object() && !event->handler_id.empty());
+  } else {
+    PRAX_CHECK(
+        shell::detail::valid_route_path(std::get<shell::detail::PageNavigate>(*message).path));
   }
   return 0;
 }

@@ -3,9 +3,9 @@
 // reading is a function of the text alone.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "base/check.h"
 #include "sorvik/data/filter.h"
 #include "sorvik/json_record.h"
 
@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   auto first = sorvik::json::read_json<sorvik::RECORD_TYPE>(text);
   auto second = sorvik::json::read_json<sorvik::RECORD_TYPE>(text);
-  if (first.has_value() != second.has_value()) std::abort();
-  if (first ? !(*first == *second) : first.error().display() != second.error().display())
-    std::abort();
+  PRAX_CHECK(first.has_value() == second.has_value());
+  PRAX_CHECK(first ? *first == *second : first.error().display() == second.error().display());
   return 0;
 }

@@ -1,6 +1,5 @@
 // Stand-ins for the pages that the routes render: the route fuzzer only parses and never renders.
-#include <cstdlib>
-
+#include "base/check.h"
 #include "components/navbar.h"
 #include "views/help.h"
 #include "views/home.h"
@@ -10,13 +9,13 @@
 
 namespace praxboard {
 namespace components {
-shell::Node Navbar() { std::abort(); }
+shell::Node Navbar() { PRAX_FAIL("the route fuzzer renders no page"); }
 }  // namespace components
 namespace views {
-shell::Node Home() { std::abort(); }
-shell::Node Practice() { std::abort(); }
-shell::Node Scores() { std::abort(); }
-shell::Node Settings() { std::abort(); }
-shell::Node Help() { std::abort(); }
+shell::Node Home() { PRAX_FAIL("the route fuzzer renders no page"); }
+shell::Node Practice() { PRAX_FAIL("the route fuzzer renders no page"); }
+shell::Node Scores() { PRAX_FAIL("the route fuzzer renders no page"); }
+shell::Node Settings() { PRAX_FAIL("the route fuzzer renders no page"); }
+shell::Node Help() { PRAX_FAIL("the route fuzzer renders no page"); }
 }  // namespace views
 }  // namespace praxboard

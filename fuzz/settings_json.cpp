@@ -2,9 +2,9 @@
 // same from the compact form the application writes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "base/check.h"
 #include "settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto again =
       praxboard::read_settings_json(settings->show_score_labels ? R"({"show_score_labels":true})"
                                                                 : R"({"show_score_labels":false})");
-  if (!again || !(*again == *settings)) std::abort();
+  PRAX_CHECK(again && *again == *settings);
   return 0;
 }

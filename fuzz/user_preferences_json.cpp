@@ -2,9 +2,9 @@
 // back unchanged through the pretty form the store writes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "base/check.h"
 #include "sorvik/preferences.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto pretty = sorvik::to_pretty_json(*prefs);
   if (!pretty) return 0;  // texts that are not valid UTF-8 cannot be written
   auto again = sorvik::parse_user_preferences(*pretty);
-  if (!again || !(*again == *prefs)) std::abort();
+  PRAX_CHECK(again && *again == *prefs);
   return 0;
 }

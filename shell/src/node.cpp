@@ -1,5 +1,7 @@
 #include "shell/node.h"
 
+#include "base/check.h"
+
 namespace shell {
 
 namespace {
@@ -77,7 +79,7 @@ Element& Element::text(std::string_view t) { return add(shell::text(t)); }
 
 Element& Element::inner_html(std::string html) {
   auto& d = edit();
-  if (!d.children.empty()) detail::invariant_failed("an element with inner HTML takes no children");
+  PRAX_CHECK(d.children.empty(), "an element with inner HTML takes no children");
   d.inner_html = std::move(html);
   return *this;
 }
@@ -114,7 +116,7 @@ Element& Element::on_change(std::function<void(const Event&)> handler) {
 Element& Element::add(Node child) {
   if (child.empty()) return *this;
   auto& d = edit();
-  if (d.inner_html) detail::invariant_failed("an element with inner HTML takes no children");
+  PRAX_CHECK(!d.inner_html, "an element with inner HTML takes no children");
   d.children.push_back(std::move(child));
   return *this;
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <nlohmann/json.hpp>
 
+#include "base/check.h"
 #include "shell/router.h"
 
 namespace shell::detail {
@@ -54,12 +54,12 @@ Node boundary_component(const BoundaryProps& p) {
 const ComponentId kBoundaryId = reinterpret_cast<ComponentId>(&boundary_component);
 
 Instance& rendering_instance(const char* what) {
-  if (!current_scope.rendering || current_scope.instance == nullptr) invariant_failed(what);
+  PRAX_CHECK(current_scope.rendering && current_scope.instance != nullptr, what);
   return *current_scope.instance;
 }
 
 Runtime& current(const char* what) {
-  if (current_scope.runtime == nullptr) invariant_failed(what);
+  PRAX_CHECK(current_scope.runtime != nullptr, what);
   return *current_scope.runtime;
 }
 
@@ -196,7 +196,7 @@ void Runtime::flush() {
     if (auto dirty = take_dirty(); !dirty.empty()) {
       for (auto& inst : dirty) {
         if (!inst->alive || !inst->dirty) continue;
-        if (++renders > kMaxRendersPerFlush) invariant_failed("rendering does not settle");
+        PRAX_CHECK(++renders <= kMaxRendersPerFlush, "rendering does not settle");
         render(*inst);
       }
       continue;
@@ -234,8 +234,8 @@ void Runtime::render(Instance& instance) {
     ObserverScope observe(&instance);
     output = instance.spec.invoke(instance.spec.id, *instance.spec.props);
   }
-  if (instance.rendered && instance.hook_cursor != instance.hooks.size())
-    invariant_failed("a component called its hooks in a different order");
+  PRAX_CHECK(!instance.rendered || instance.hook_cursor == instance.hooks.size(),
+             "a component called its hooks in a different order");
   instance.rendered = true;
   reconcile(instance, std::move(output));
   for (std::size_t i = 0; i < instance.children.size(); ++i) {
@@ -453,10 +453,10 @@ void* hook_slot(const std::type_info& type, const std::function<std::shared_ptr<
   const std::type_index t(type);
   if (inst.hook_cursor < inst.hooks.size()) {
     HookSlot& slot = inst.hooks[inst.hook_cursor++];
-    if (slot.type != t) invariant_failed("a component called its hooks in a different order");
+    PRAX_CHECK(slot.type == t, "a component called its hooks in a different order");
     return slot.value.get();
   }
-  if (inst.rendered) invariant_failed("a component called its hooks in a different order");
+  PRAX_CHECK(!inst.rendered, "a component called its hooks in a different order");
   inst.hooks.push_back(HookSlot{t, make()});
   ++inst.hook_cursor;
   return inst.hooks.back().value.get();
@@ -482,18 +482,12 @@ void provide(std::type_index type, std::shared_ptr<void> value) {
 
 void* lookup(std::type_index type) {
   const Instance* inst = current_scope.instance;
-  if (inst == nullptr) invariant_failed("context was looked up outside a component");
+  PRAX_CHECK(inst != nullptr, "context was looked up outside a component");
   for (const Instance* i = inst->parent; i != nullptr; i = i->parent) {
     auto found = i->contexts.find(type);
     if (found != i->contexts.end()) return found->second.get();
   }
   return nullptr;
-}
-
-void missing_context(const char* type_name) {
-  std::fprintf(stderr, "shell: no context of type %s is provided here\n", type_name);
-  std::fflush(stderr);
-  std::abort();
 }
 
 Node component_node(ComponentSpec spec) {

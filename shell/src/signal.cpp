@@ -1,20 +1,12 @@
 #include "shell/signal.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace shell::detail {
 
 namespace {
 thread_local Observer* tracked_observer = nullptr;
-}
-
-void invariant_failed(const char* what) {
-  std::fprintf(stderr, "shell: broken invariant: %s\n", what);
-  std::fflush(stderr);
-  std::abort();
 }
 
 Observer* current_observer() { return tracked_observer; }

@@ -1,20 +1,16 @@
 #include "sorvik-common/course_data.h"
 
-#include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <unordered_map>
 
+#include "base/check.h"
 #include "course_data_reader.h"
 
 namespace sorvik {
 
 std::vector<std::uint8_t> combine_with_key(std::span<const std::uint8_t> data,
                                            std::span<const std::uint8_t> key) {
-  if (key.empty()) {
-    std::cerr << "combine_with_key: empty key\n";
-    std::abort();
-  }
+  PRAX_CHECK(!key.empty(), "combine_with_key: empty key");
   std::vector<std::uint8_t> out(data.size());
   for (std::size_t i = 0; i < data.size(); ++i) out[i] = data[i] ^ key[i % key.size()];
   return out;

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/check.h"
 #include "sorvik-ui/library_signal.h"
 #include "sorvik/practice_engine.h"
 
@@ -36,7 +36,7 @@ class OpenLibrary {
  public:
   explicit OpenLibrary(const std::vector<FixtureCourse>& courses) {
     std::string pattern = (std::filesystem::temp_directory_path() / "praxboard-ui-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    PRAX_CHECK(::mkdtemp(pattern.data()) != nullptr);
     root_ = pattern;
 
     sorvik::SerializedCourseLibrary library;
@@ -75,10 +75,7 @@ class OpenLibrary {
     library.graph.update_starting_lessons();
 
     auto engine = sorvik::open_from_serialized_library(root_, std::move(library));
-    if (!engine) {
-      ADD_FAILURE() << engine.error().display();
-      std::abort();
-    }
+    PRAX_CHECK(engine.has_value(), engine.error().display());
     sorvik::LibraryContext context;
     context.library_root = root_;
     context.engine = std::make_shared<sorvik::Shared<sorvik::PracticeEngine>>(std::move(*engine));

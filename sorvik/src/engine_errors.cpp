@@ -1,9 +1,10 @@
 #include "sorvik/engine_errors.h"
 
 #include <array>
-#include <cstdlib>
 #include <utility>
 #include <vector>
+
+#include "base/check.h"
 
 namespace sorvik {
 
@@ -40,7 +41,7 @@ std::string quoted(std::string_view text) {
 template <std::size_t N>
 const ErrorVariantInfo& info_of(const std::array<ErrorVariantInfo, N>& table, auto variant) {
   auto i = static_cast<std::size_t>(variant);
-  if (i >= N) std::abort();
+  PRAX_CHECK(i < N, "an error kind outside its table");
   return table[i];
 }
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
+
+#include "base/check.h"
 
 namespace sorvik::json {
 namespace {
@@ -190,10 +191,9 @@ Document parse_events(std::string_view text) {
   const bool ok = nlohmann::json::sax_parse(first, last, &recorder,
                                             nlohmann::json::input_format_t::json, true, false);
   if (ok) doc.events.push_back({EventKind::End, text.size(), {}});
-  if (doc.events.empty() ||
-      (doc.events.back().kind != EventKind::End && doc.events.back().kind != EventKind::Error)) {
-    std::abort();  // the parser stopped without saying why
-  }
+  PRAX_CHECK(!doc.events.empty() && (doc.events.back().kind == EventKind::End ||
+                                     doc.events.back().kind == EventKind::Error),
+             "the parser stopped without saying why");
   return doc;
 }
 
@@ -276,7 +276,7 @@ std::string describe(const Event& e) {
     case EventKind::BeginArray:
       return "sequence";
     default:
-      std::abort();  // not the start of a value
+      PRAX_FAIL("not the start of a value");
   }
 }
 
@@ -351,7 +351,7 @@ Result<void> Cursor::skip_value() {
       case EventKind::Error:
         return fail(pending(*doc_, e));
       case EventKind::End:
-        std::abort();  // no value here
+        PRAX_FAIL("no value here");
       case EventKind::BeginObject:
       case EventKind::BeginArray:
         ++depth;
@@ -392,7 +392,7 @@ Result<void> Cursor::read_record(const RecordShape& shape, const FieldReader& fi
       const Event& e = events[next_];
       if (e.kind == EventKind::Error) return fail(pending(*doc_, e));
       if (e.kind == EventKind::EndObject) break;
-      if (e.kind != EventKind::Key) std::abort();  // a field reader left its value unread
+      PRAX_CHECK(e.kind == EventKind::Key, "a field reader left its value unread");
       ++next_;
       std::size_t i = 0;
       while (i < n && shape.fields[i].name != e.text) ++i;
@@ -490,7 +490,7 @@ Result<void> read_text(std::string_view text, const std::function<Result<void>(C
   if (auto r = read(cursor); !r) return r;
   const Event& e = doc.events[cursor.next_];
   if (e.kind == EventKind::Error) return fail(pending(doc, e));
-  if (e.kind != EventKind::End) std::abort();  // a reader consumed less than one value
+  PRAX_CHECK(e.kind == EventKind::End, "a reader consumed less than one value");
   return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "base/check.h"
+
 namespace sorvik {
 
 namespace {
@@ -19,7 +21,7 @@ void RwLock::lock_shared() {
 
 void RwLock::unlock_shared() {
   auto it = read_depth.find(this);
-  if (it == read_depth.end() || it->second <= 0) std::abort();  // unlock without lock
+  PRAX_CHECK(it != read_depth.end() && it->second > 0, "read side unlocked without a lock");
   if (--it->second > 0) return;
   read_depth.erase(it);
   std::lock_guard lock(mutex_);

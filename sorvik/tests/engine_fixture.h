@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/check.h"
 #include "scheduler/scheduler.h"
 #include "scheduler/time.h"
 #include "sorvik/practice_engine.h"
@@ -23,7 +23,7 @@ class TempFolder {
  public:
   TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "praxboard-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    PRAX_CHECK(::mkdtemp(pattern.data()) != nullptr);
     path_ = pattern;
   }
   ~TempFolder() {
@@ -129,10 +129,7 @@ inline std::int64_t soon() { return scheduler_time::unix_now() + 3600; }
 
 inline PracticeEngine open_engine(const std::filesystem::path& root, SerializedCourseLibrary lib) {
   auto engine = open_from_serialized_library(root, std::move(lib));
-  if (!engine) {
-    ADD_FAILURE() << engine.error().full_chain();
-    std::abort();
-  }
+  PRAX_CHECK(engine.has_value(), engine.error().full_chain());
   return std::move(*engine);
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/check.h"
 #include "praxboard/builtin_course_data.h"
 #include "sorvik-common/course_data.h"
 #include "sorvik/practice_engine.h"
@@ -18,9 +19,9 @@ namespace faults {
 inline sorvik::SerializedCourseLibrary builtin_library() {
   auto plain =
       sorvik::deobfuscate_course_data(praxboard_course_data(), praxboard_course_data_key());
-  if (!plain) std::abort();
+  PRAX_CHECK(plain.has_value(), plain.error().display());
   auto library = sorvik::read_serialized_library(*plain);
-  if (!library) std::abort();
+  PRAX_CHECK(library.has_value(), library.error().display());
   return std::move(*library);
 }
 

@@ -13,11 +13,9 @@
 #include <memory>
 #include <utility>
 
-namespace shell {
+#include "base/check.h"
 
-namespace detail {
-[[noreturn]] void invariant_failed(const char* what);
-}
+namespace shell {
 
 template <class R, class... Args>
 class BasicCallback {
@@ -30,7 +28,7 @@ class BasicCallback {
       : fn_(std::make_shared<std::function<R(Args...)>>(std::forward<F>(f))) {}
 
   R operator()(Args... args) const {
-    if (!fn_) detail::invariant_failed("empty callback called");
+    PRAX_CHECK(fn_ != nullptr, "empty callback called");
     return (*fn_)(std::forward<Args>(args)...);
   }
   explicit operator bool() const { return fn_ != nullptr; }

@@ -34,6 +34,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "base/check.h"
 #include "shell/node.h"
 #include "shell/signal.h"
 
@@ -83,7 +84,6 @@ void queue_effect(std::function<void()> effect);
 void provide(std::type_index type, std::shared_ptr<void> value);
 // The nearest value provided by an ancestor of the rendering instance, or nullptr.
 void* lookup(std::type_index type);
-[[noreturn]] void missing_context(const char* type_name);
 
 }  // namespace detail
 
@@ -149,7 +149,8 @@ void provide_context(T value) {
 template <class T>
 T use_context() {
   void* found = detail::lookup(std::type_index(typeid(T)));
-  if (found == nullptr) detail::missing_context(typeid(T).name());
+  PRAX_CHECK(found != nullptr,
+             std::string("no context of type ") + typeid(T).name() + " is provided here");
   return *static_cast<T*>(found);
 }
 

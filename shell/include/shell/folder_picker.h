@@ -12,13 +12,13 @@
 //   shell::install_folder_picker(scripted);
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
+
+#include "base/check.h"
 
 namespace shell {
 
@@ -60,10 +60,7 @@ inline void install_folder_picker(std::shared_ptr<FolderPicker> picker) {
 inline std::optional<std::filesystem::path> pick_folder() {
   // Keeps the picker alive while its dialog runs, even if a handler replaces it meanwhile.
   std::shared_ptr<FolderPicker> picker = detail::installed_folder_picker();
-  if (!picker) {
-    std::fputs("shell::pick_folder: no folder picker installed\n", stderr);
-    std::abort();
-  }
+  PRAX_CHECK(picker != nullptr, "pick_folder: no folder picker installed");
   return picker->pick_folder();
 }
 

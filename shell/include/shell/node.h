@@ -43,8 +43,6 @@ class Element;
 
 namespace detail {
 
-[[noreturn]] void invariant_failed(const char* what);
-
 using ComponentId = void (*)();
 
 // Properties of one component occurrence, compared with == to skip re-rendering.

@@ -23,11 +23,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/check.h"
+
 namespace shell {
 
 namespace detail {
-
-[[noreturn]] void invariant_failed(const char* what);
 
 class Runtime;
 
@@ -141,13 +141,13 @@ class Signal {
 
   // Subscribes the current reader (render or memo), if any.
   ReadGuard read() const {
-    if (state_->writing) detail::invariant_failed("signal read while it is being written");
+    PRAX_CHECK(!state_->writing, "signal read while it is being written");
     state_->track();
     return ReadGuard(state_.get());
   }
   WriteGuard write() const {
-    if (state_->writing) detail::invariant_failed("signal written twice at once");
-    if (state_->readers > 0) detail::invariant_failed("signal written while it is being read");
+    PRAX_CHECK(!state_->writing, "signal written twice at once");
+    PRAX_CHECK(state_->readers == 0, "signal written while it is being read");
     return WriteGuard(state_.get());
   }
   T get() const { return *read(); }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numeric>
+
+#include "base/check.h"
 
 namespace sorvik::random {
 
@@ -52,7 +53,7 @@ std::vector<std::size_t> weighted_sample(std::span<const float> weights, std::si
   std::vector<double> keys(weights.size());
   for (std::size_t i = 0; i < weights.size(); ++i) {
     double w = weights[i];
-    if (!(w > 0.0) || !std::isfinite(w)) std::abort();  // callers keep weights >= 0.05
+    PRAX_CHECK(w > 0.0 && std::isfinite(w), "callers keep weights >= 0.05");
     keys[i] = std::log(open_closed_unit()) / w;
   }
   std::partial_sort(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(n),

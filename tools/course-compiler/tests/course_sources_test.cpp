@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/check.h"
 #include "course_data_writer.h"
 #include "library_builder.h"
 #include "sorvik-common/course_data.h"
@@ -51,8 +52,7 @@ const LessonSource& lesson_of(const CourseSources& s, std::string_view id) {
       if (l.manifest.id.text() == id) return l;
     }
   }
-  ADD_FAILURE() << "no lesson " << id;
-  std::abort();
+  PRAX_FAIL("no lesson " + std::string(id));
 }
 
 TEST(CourseSourcesTest, ReadsTheFixtureIntoManifests) {
