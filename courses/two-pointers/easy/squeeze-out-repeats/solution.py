@@ -10,9 +10,27 @@ def squeeze_repeats(nums):
 
 
 # --- tests ---
-sample = [0, 0, 1, 1, 1, 2, 2, 3, 3, 4]
-assert squeeze_repeats(sample) == 5 and sample[:5] == [0, 1, 2, 3, 4]
-assert squeeze_repeats([]) == 0
-assert squeeze_repeats([7]) == 1
-same = [2, 2, 2]
-assert squeeze_repeats(same) == 1 and same[0] == 2
+import random
+
+cases = [
+    ([-3, -3, 0, 4, 4, 4, 9], [-3, 0, 4, 9]),
+    ([5, 5, 5], [5]),
+    ([], []),
+    ([7], [7]),
+    ([1, 2, 3], [1, 2, 3]),
+]
+for nums, front in cases:
+    work = list(nums)
+    k = squeeze_repeats(work)
+    assert k == len(front) and work[:k] == front, nums
+
+rng = random.Random(26)
+for _ in range(300):
+    nums = sorted(rng.randint(-4, 4) for _ in range(rng.randint(0, 12)))
+    work = list(nums)
+    k = squeeze_repeats(work)
+    assert work[:k] == sorted(set(nums)), nums
+
+# The reader may run far ahead of the writer.
+long_run = [1] * 39999 + [2]
+assert squeeze_repeats(long_run) == 2 and long_run[:2] == [1, 2]

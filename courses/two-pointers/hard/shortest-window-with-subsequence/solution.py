@@ -25,8 +25,40 @@ def shortest_window_with(s, t):
 
 
 # --- tests ---
-assert shortest_window_with("abcdebdde", "bde") == "bcde"
-assert shortest_window_with("abc", "d") == ""
-assert shortest_window_with("a", "a") == "a"
-assert shortest_window_with("aaa", "aa") == "aa"
-assert shortest_window_with("cnhczmccqouqadqtmjjzl", "mm") == "mccqouqadqtm"
+import random
+
+cases = [
+    ("kppqxyqy", "pqy", "pqxy"),
+    ("cadbcadb", "cd", "cad"),        # tie: leftmost
+    ("qrst", "tq", ""),               # order matters
+    ("a", "a", "a"),
+    ("aaa", "aa", "aa"),
+    ("xyz", "xyzw", ""),              # t longer than any match
+    ("bbaab", "ab", "ab"),
+]
+for s, t, expected in cases:
+    assert shortest_window_with(s, t) == expected, (s, t)
+
+
+# Cross-check: try pieces by length, left to right, and test the subsequence directly.
+def is_subsequence(t, piece):
+    it = iter(piece)
+    return all(ch in it for ch in t)
+
+
+def brute(s, t):
+    for length in range(1, len(s) + 1):
+        for i in range(len(s) - length + 1):
+            if is_subsequence(t, s[i:i + length]):
+                return s[i:i + length]
+    return ""
+
+
+rng = random.Random(727)
+for _ in range(400):
+    s = "".join(rng.choice("abc") for _ in range(rng.randint(1, 10)))
+    t = "".join(rng.choice("abc") for _ in range(rng.randint(1, 3)))
+    assert shortest_window_with(s, t) == brute(s, t), (s, t)
+
+# Long input: many starts, one short answer at the end.
+assert shortest_window_with("a" * 14998 + "cb", "ab") == "acb"

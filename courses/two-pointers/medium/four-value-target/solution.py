@@ -25,8 +25,33 @@ def four_value_target(nums, target):
 
 
 # --- tests ---
-assert four_value_target([1, 0, -1, 0, -2, 2], 0) == [[-2, -1, 1, 2], [-2, 0, 0, 2], [-1, 0, 0, 1]]
-assert four_value_target([2, 2, 2, 2, 2], 8) == [[2, 2, 2, 2]]
-assert four_value_target([], 0) == []
-assert four_value_target([0, 0, 0, 0], 0) == [[0, 0, 0, 0]]
-assert four_value_target([1, 2, 3], 6) == []
+import random
+from itertools import combinations
+
+cases = [
+    ([3, -1, 0, 2, -2, 1, 1], 2, [[-2, -1, 2, 3], [-2, 0, 1, 3], [-2, 1, 1, 2], [-1, 0, 1, 2]]),
+    ([-3, 5, -3, 5, -3, 5], 4, [[-3, -3, 5, 5]]),
+    ([1, 2, 3], 6, []),
+    ([], 0, []),
+    ([0, 0, 0, 0, 0], 0, [[0, 0, 0, 0]]),
+    ([10 ** 9] * 4, 4 * 10 ** 9, [[10 ** 9] * 4]),
+]
+for nums, target, expected in cases:
+    assert four_value_target(nums, target) == expected, (nums, target)
+
+
+# Cross-check: every choice of four positions, duplicates removed.
+def brute(nums, target):
+    return sorted(set(tuple(sorted(c)) for c in combinations(nums, 4) if sum(c) == target))
+
+
+rng = random.Random(18)
+for _ in range(300):
+    nums = [rng.randint(-4, 4) for _ in range(rng.randint(0, 9))]
+    target = rng.randint(-6, 6)
+    assert [tuple(q) for q in four_value_target(nums, target)] == brute(nums, target), (nums, target)
+
+# The caller's list is left as it was.
+data = [3, -1, 0, 2, -2, 1, 1]
+four_value_target(data, 2)
+assert data == [3, -1, 0, 2, -2, 1, 1]
