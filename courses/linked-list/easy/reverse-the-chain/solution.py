@@ -29,7 +29,16 @@ def to_list(head):
     return out
 
 
-assert to_list(reverse_chain(from_list([1, 2, 3, 4]))) == [4, 3, 2, 1]
+assert to_list(reverse_chain(from_list([6, -1, 15, 4]))) == [4, 15, -1, 6]
+assert to_list(reverse_chain(from_list([30]))) == [30]
 assert to_list(reverse_chain(from_list([]))) == []
-assert to_list(reverse_chain(from_list([7]))) == [7]
-assert to_list(reverse_chain(from_list([1, 2]))) == [2, 1]
+assert to_list(reverse_chain(from_list([2, 2, -7]))) == [-7, 2, 2]
+
+# The nodes themselves are turned around (no copies), and a long list needs no recursion.
+head = from_list(list(range(10000)))
+tail = head
+while tail.next:
+    tail = tail.next
+new_head = reverse_chain(head)
+assert new_head is tail and head.next is None
+assert to_list(new_head) == list(range(9999, -1, -1))

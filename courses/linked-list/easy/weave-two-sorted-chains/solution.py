@@ -32,7 +32,29 @@ def to_list(head):
     return out
 
 
-assert to_list(weave(from_list([1, 2, 4]), from_list([1, 3, 4]))) == [1, 1, 2, 3, 4, 4]
-assert to_list(weave(from_list([]), from_list([0]))) == [0]
+import random
+
+assert to_list(weave(from_list([2, 5, 5, 9]), from_list([3, 5, 12]))) == [2, 3, 5, 5, 5, 9, 12]
+assert to_list(weave(from_list([]), from_list([7, 8]))) == [7, 8]
 assert to_list(weave(from_list([]), from_list([]))) == []
-assert to_list(weave(from_list([5, 6, 7]), from_list([1]))) == [1, 5, 6, 7]
+assert to_list(weave(from_list([40, 41, 42]), from_list([-3]))) == [-3, 40, 41, 42]
+
+
+def nodes_of(head):
+    out = []
+    while head:
+        out.append(head)
+        head = head.next
+    return out
+
+
+# Random sorted pairs: the result is the sorted union and reuses exactly the input nodes.
+rng = random.Random(1207)
+for _ in range(200):
+    xs = sorted(rng.randint(-5, 5) for _ in range(rng.randint(0, 8)))
+    ys = sorted(rng.randint(-5, 5) for _ in range(rng.randint(0, 8)))
+    a, b = from_list(xs), from_list(ys)
+    before = {id(n) for n in nodes_of(a) + nodes_of(b)}
+    merged = weave(a, b)
+    assert to_list(merged) == sorted(xs + ys), (xs, ys)
+    assert {id(n) for n in nodes_of(merged)} == before

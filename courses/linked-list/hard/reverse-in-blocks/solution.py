@@ -40,8 +40,30 @@ def to_list(head):
     return out
 
 
-assert to_list(reverse_in_blocks(from_list([1, 2, 3, 4, 5]), 2)) == [2, 1, 4, 3, 5]
-assert to_list(reverse_in_blocks(from_list([1, 2, 3, 4, 5]), 3)) == [3, 2, 1, 4, 5]
-assert to_list(reverse_in_blocks(from_list([1, 2, 3]), 1)) == [1, 2, 3]
-assert to_list(reverse_in_blocks(from_list([1, 2, 3, 4]), 4)) == [4, 3, 2, 1]
+import random
+
+assert to_list(reverse_in_blocks(from_list([40, 10, 70, 20, 60, 30, 50]), 3)) == [70, 10, 40, 30, 60, 20, 50]
+assert to_list(reverse_in_blocks(from_list([5, 8, 2, 9]), 4)) == [9, 2, 8, 5]
+assert to_list(reverse_in_blocks(from_list([5, 8, 2, 9]), 1)) == [5, 8, 2, 9]
 assert to_list(reverse_in_blocks(from_list([1, 2, 3, 4, 5, 6]), 3)) == [3, 2, 1, 6, 5, 4]
+assert to_list(reverse_in_blocks(from_list([-1]), 1)) == [-1]
+
+
+def nodes_of(head):
+    out = []
+    while head:
+        out.append(head)
+        head = head.next
+    return out
+
+
+# Against reversing slices of the node array; the same nodes must come back, relinked.
+rng = random.Random(7431)
+for _ in range(300):
+    n = rng.randint(1, 13)
+    k = rng.randint(1, n)
+    head = from_list([rng.randint(-9, 9) for _ in range(n)])
+    nodes = nodes_of(head)
+    full = n - n % k
+    expected = [x for i in range(0, full, k) for x in reversed(nodes[i:i + k])] + nodes[full:]
+    assert nodes_of(reverse_in_blocks(head, k)) == expected, (n, k)

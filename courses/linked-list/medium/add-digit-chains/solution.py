@@ -32,7 +32,21 @@ def _values(node):
 
 
 # --- tests ---
-assert _values(add_chains(_chain([2, 4, 3]), _chain([5, 6, 4]))) == [7, 0, 8]
+import random
+
+assert _values(add_chains(_chain([8, 0, 6]), _chain([7, 9]))) == [5, 0, 7]
+assert _values(add_chains(_chain([6, 9]), _chain([4]))) == [0, 0, 1]
 assert _values(add_chains(_chain([0]), _chain([0]))) == [0]
-assert _values(add_chains(_chain([5]), _chain([5]))) == [0, 1]
-assert _values(add_chains(_chain([9, 9, 9]), _chain([1]))) == [0, 0, 0, 1]
+assert _values(add_chains(_chain([0]), _chain([3, 2]))) == [3, 2]
+assert _values(add_chains(_chain([9] * 250), _chain([1]))) == [0] * 250 + [1]
+
+
+def digits(n):
+    return [int(d) for d in reversed(str(n))]
+
+
+# Against integer addition on random numbers of different lengths.
+rng = random.Random(6604)
+for _ in range(300):
+    x, y = rng.randint(0, 10 ** rng.randint(1, 30)), rng.randint(0, 10 ** rng.randint(1, 30))
+    assert _values(add_chains(_chain(digits(x)), _chain(digits(y)))) == digits(x + y), (x, y)

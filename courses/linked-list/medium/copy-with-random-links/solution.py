@@ -38,9 +38,26 @@ def _shape(head):
 
 
 # --- tests ---
-original = _build([7, 13, 11], [None, 0, 2])
-shape, new_nodes = _shape(copy_list(original))
-assert shape == [(7, None), (13, 0), (11, 2)]
-assert all(n is not original for n in new_nodes)
+import random
+
+
+def check(values, randoms):
+    original = _build(values, randoms)
+    old_shape, old_nodes = _shape(original)
+    new_shape, new_nodes = _shape(copy_list(original))
+    assert new_shape == list(zip(values, randoms)), (values, randoms)
+    assert not {id(n) for n in old_nodes} & {id(n) for n in new_nodes}
+    assert all(n.random is None or any(n.random is m for m in new_nodes) for n in new_nodes)
+    assert _shape(original)[0] == old_shape
+
+
+check([4, 9, 4, 2], [3, None, 0, 2])
+check([5], [0])
 assert copy_list(None) is None
-assert _shape(copy_list(_build([1], [0])))[0] == [(1, 0)]
+check([7, 7, 7], [2, 2, None])
+
+rng = random.Random(2291)
+for _ in range(200):
+    n = rng.randint(1, 12)
+    check([rng.randint(-2, 2) for _ in range(n)],
+          [rng.choice([None] + list(range(n))) for _ in range(n)])

@@ -32,7 +32,17 @@ def to_list(head):
     return out
 
 
-assert to_list(drop_kth_from_end(from_list([1, 2, 3, 4, 5]), 2)) == [1, 2, 3, 5]
-assert to_list(drop_kth_from_end(from_list([1]), 1)) == []
-assert to_list(drop_kth_from_end(from_list([1, 2, 3]), 3)) == [2, 3]
-assert to_list(drop_kth_from_end(from_list([1, 2, 3]), 1)) == [1, 2]
+import random
+
+assert to_list(drop_kth_from_end(from_list([4, 13, 9, 21, 6, 17]), 2)) == [4, 13, 9, 21, 17]
+assert to_list(drop_kth_from_end(from_list([7, 1, 8, 2, 6]), 5)) == [1, 8, 2, 6]
+assert to_list(drop_kth_from_end(from_list([3]), 1)) == []
+assert to_list(drop_kth_from_end(from_list([5, 5]), 1)) == [5]
+
+# Against deleting by index from a Python list, for every k of random lists.
+rng = random.Random(4786)
+for _ in range(60):
+    values = [rng.randint(-100, 100) for _ in range(rng.randint(1, 9))]
+    for k in range(1, len(values) + 1):
+        expected = values[:len(values) - k] + values[len(values) - k + 1:]
+        assert to_list(drop_kth_from_end(from_list(values), k)) == expected, (values, k)

@@ -38,8 +38,34 @@ def _values(node):
 
 
 # --- tests ---
-assert _values(fold(_chain([1, 2, 3, 4, 5]))) == [1, 5, 2, 4, 3]
-assert _values(fold(_chain([1, 2, 3, 4]))) == [1, 4, 2, 3]
-assert _values(fold(_chain([1]))) == [1]
+import random
+
+assert _values(fold(_chain([3, 8, 1, 6, 2, 9]))) == [3, 9, 8, 2, 1, 6]
+assert _values(fold(_chain([5, 0, 7, 4, 1]))) == [5, 1, 0, 4, 7]
+assert _values(fold(_chain([42]))) == [42]
 assert _values(fold(_chain([1, 2]))) == [1, 2]
 assert fold(None) is None
+
+
+def nodes_of(head):
+    out = []
+    while head:
+        out.append(head)
+        head = head.next
+    return out
+
+
+# Against pairing from both ends of an array, and the same nodes relinked (no copies).
+rng = random.Random(5517)
+for _ in range(200):
+    values = [rng.randint(0, 999) for _ in range(rng.randint(1, 12))]
+    head = _chain(values)
+    nodes = nodes_of(head)
+    order = []
+    lo, hi = 0, len(nodes) - 1
+    while lo <= hi:
+        order.append(nodes[lo])
+        if lo != hi:
+            order.append(nodes[hi])
+        lo, hi = lo + 1, hi - 1
+    assert nodes_of(fold(head)) == order, values

@@ -28,12 +28,36 @@ def build(values, pos):
     return nodes[0] if nodes else None, nodes
 
 
-head, nodes = build([3, 2, 0, -4], 1)
-assert loop_start(head) is nodes[1]
-head, nodes = build([1], -1)
+import random
+
+head, nodes = build([6, 1, 8, 3, 5, 2], 2)
+assert loop_start(head) is nodes[2]
+head, nodes = build([4, 7], -1)
 assert loop_start(head) is None
-head, nodes = build([1], 0)
+head, nodes = build([9], 0)
 assert loop_start(head) is nodes[0]
-head, nodes = build(list(range(10)), 7)
-assert loop_start(head) is nodes[7]
+head, nodes = build([3, 3, 3, 3], 3)
+assert loop_start(head) is nodes[3]
+head, nodes = build(list(range(20000)), 0)
+assert loop_start(head) is nodes[0]
 assert loop_start(None) is None
+
+
+def brute(head):
+    # The first node seen twice while following next.
+    seen = set()
+    while head is not None and id(head) not in seen:
+        seen.add(id(head))
+        head = head.next
+    return head
+
+
+# Every cycle position of random lengths, and the list is left as it was.
+rng = random.Random(1934)
+for _ in range(100):
+    n = rng.randint(1, 15)
+    for pos in range(-1, n):
+        head, nodes = build([rng.randint(-5, 5) for _ in range(n)], pos)
+        links = [node.next for node in nodes]
+        assert loop_start(head) is brute(head), (n, pos)
+        assert [node.next for node in nodes] == links
