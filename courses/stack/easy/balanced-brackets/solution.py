@@ -12,9 +12,32 @@ def balanced(s):
 
 
 # --- tests ---
-assert balanced("{[()()]}") is True
-assert balanced("([)]") is False
-assert balanced("") is True
-assert balanced(")(") is False
-assert balanced("((") is False
-assert balanced("[]{}()") is True
+import random
+
+assert balanced("[{()}]()") is True
+assert balanced("{(})") is False
+assert balanced("(()") is False
+for s, expected in [
+    ("", True),
+    (")(", False),          # a closer before any opener
+    ("]", False),
+    ("{}[]()", True),
+    ("([]{[]})", True),
+    ("(]", False),          # wrong kind
+]:
+    assert balanced(s) is expected, s
+
+
+def balanced_by_erasing(s):
+    # erase innermost pairs until nothing changes
+    while True:
+        shorter = s.replace("()", "").replace("[]", "").replace("{}", "")
+        if shorter == s:
+            return s == ""
+        s = shorter
+
+
+rng = random.Random(20)
+for _ in range(400):
+    s = "".join(rng.choice("()[]{}") for _ in range(rng.randint(0, 8)))
+    assert balanced(s) is balanced_by_erasing(s), s

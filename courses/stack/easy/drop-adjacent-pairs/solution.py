@@ -9,8 +9,27 @@ def drop_pairs(s):
 
 
 # --- tests ---
-assert drop_pairs("abbaca") == "ca"
-assert drop_pairs("azxxzy") == "ay"
-assert drop_pairs("aaa") == "a"
-assert drop_pairs("aa") == ""
-assert drop_pairs("a") == "a"
+import random
+
+assert drop_pairs("bccbad") == "ad"
+assert drop_pairs("nooonb") == "nonb"
+assert drop_pairs("rttrkeek") == ""
+for s, left in [("a", "a"), ("aa", ""), ("aaa", "a"), ("abab", "abab")]:
+    assert drop_pairs(s) == left, s
+
+
+def drop_by_rescanning(s):
+    # delete the first adjacent pair, scan again from the start, until no pair is left
+    while True:
+        for i in range(len(s) - 1):
+            if s[i] == s[i + 1]:
+                s = s[:i] + s[i + 2:]
+                break
+        else:
+            return s
+
+
+rng = random.Random(1047)
+for _ in range(400):
+    s = "".join(rng.choice("ab") for _ in range(rng.randint(1, 12)))
+    assert drop_pairs(s) == drop_by_rescanning(s), s

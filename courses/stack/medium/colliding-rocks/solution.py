@@ -16,8 +16,39 @@ def colliding_rocks(rocks):
 
 
 # --- tests ---
-assert colliding_rocks([5, 10, -5]) == [5, 10]
-assert colliding_rocks([10, 2, -5]) == [10]
-assert colliding_rocks([-2, -1, 1, 2]) == [-2, -1, 1, 2]
-assert colliding_rocks([8, -8]) == []
-assert colliding_rocks([1, -2, -2, -2]) == [-2, -2, -2]
+import random
+
+assert colliding_rocks([6, -2, 4, -9, 1]) == [-9, 1]
+assert colliding_rocks([7, 3, -7]) == []
+assert colliding_rocks([-5, -1, 2, 8]) == [-5, -1, 2, 8]
+for rocks, left in [
+    ([8, -8], []),
+    ([1, -2, -2, -2], [-2, -2, -2]),
+    ([5, 5, -1], [5, 5]),
+    ([-3, 3], [-3, 3]),
+]:
+    assert colliding_rocks(rocks) == left, rocks
+
+
+def collide_by_steps(rocks):
+    # resolve any right-mover directly followed by a left-mover until none is left
+    rocks = list(rocks)
+    while True:
+        for i in range(len(rocks) - 1):
+            a, b = rocks[i], rocks[i + 1]
+            if a > 0 > b:
+                if a > -b:
+                    del rocks[i + 1]
+                elif a < -b:
+                    del rocks[i]
+                else:
+                    del rocks[i:i + 2]
+                break
+        else:
+            return rocks
+
+
+rng = random.Random(735)
+for _ in range(400):
+    rocks = [rng.choice([-1, 1]) * rng.randint(1, 4) for _ in range(rng.randint(2, 9))]
+    assert colliding_rocks(rocks) == collide_by_steps(rocks), rocks

@@ -19,8 +19,44 @@ def eval_postfix(tokens):
 
 
 # --- tests ---
-assert eval_postfix(["2", "1", "+", "3", "*"]) == 9
-assert eval_postfix(["4", "13", "5", "/", "+"]) == 6
-assert eval_postfix(["-7", "2", "/"]) == -3
-assert eval_postfix(["42"]) == 42
-assert eval_postfix(["3", "5", "-"]) == -2
+import random
+from fractions import Fraction
+
+assert eval_postfix(["6", "2", "-", "4", "*"]) == 16
+assert eval_postfix(["9", "-20", "3", "/", "+"]) == 3
+for tokens, value in [
+    (["42"], 42),
+    (["-7", "2", "/"], -3),         # truncation, not floor
+    (["7", "-2", "/"], -3),
+    (["-8", "-3", "/"], 2),
+    (["3", "5", "-"], -2),          # operand order
+    (["1", "4", "/"], 0),
+]:
+    assert eval_postfix(tokens) == value, tokens
+
+
+def random_tree(rng, depth):
+    # returns (postfix tokens, value), the value computed from the tree itself
+    if depth == 0 or rng.random() < 0.3:
+        v = rng.randint(-9, 9)
+        return [str(v)], v
+    left, a = random_tree(rng, depth - 1)
+    right, b = random_tree(rng, depth - 1)
+    op = rng.choice("+-*/")
+    if op == "/" and b == 0:
+        op = "+"
+    if op == "+":
+        v = a + b
+    elif op == "-":
+        v = a - b
+    elif op == "*":
+        v = a * b
+    else:
+        v = int(Fraction(a, b))  # int() of a fraction truncates toward zero
+    return left + right + [op], v
+
+
+rng = random.Random(150)
+for _ in range(400):
+    tokens, value = random_tree(rng, 4)
+    assert eval_postfix(tokens) == value, tokens
