@@ -25,8 +25,30 @@ def longest_climb(grid):
 
 
 # --- tests ---
-assert longest_climb([[9, 9, 4], [6, 6, 8], [2, 1, 1]]) == 4
-assert longest_climb([[3, 4, 5], [3, 2, 6], [2, 2, 1]]) == 4
-assert longest_climb([[1]]) == 1
-assert longest_climb([[7, 7], [7, 7]]) == 1
-assert longest_climb([[1, 2, 3], [6, 5, 4], [7, 8, 9]]) == 9
+import random
+
+assert longest_climb([[5, 8, 7], [4, 2, 6], [1, 3, 9]]) == 4
+assert longest_climb([[4, 4, 5], [4, 2, 6], [1, 4, 7]]) == 5
+assert longest_climb([[3]]) == 1
+assert longest_climb([[7, 7, 7, 7]]) == 1                 # all equal: no step at all
+assert longest_climb([[2, 3, 4], [1, 8, 5], [0, 7, 6]]) == 9   # a spiral through every cell
+
+
+def brute(grid):
+    rows, cols = len(grid), len(grid[0])
+
+    def longest_from(r, c):                                # every increasing path, no memo
+        best = 1
+        for nr, nc in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
+            if 0 <= nr < rows and 0 <= nc < cols and grid[nr][nc] > grid[r][c]:
+                best = max(best, 1 + longest_from(nr, nc))
+        return best
+
+    return max(longest_from(r, c) for r in range(rows) for c in range(cols))
+
+
+rng = random.Random(490)
+for _ in range(300):
+    rows, cols = rng.randint(1, 4), rng.randint(1, 4)
+    grid = [[rng.randint(0, 6) for _ in range(cols)] for _ in range(rows)]
+    assert longest_climb(grid) == brute(grid), grid

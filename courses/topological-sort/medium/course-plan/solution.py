@@ -21,8 +21,28 @@ def course_plan(n, pairs):
 
 
 # --- tests ---
-assert course_plan(4, [[1, 0], [2, 0], [3, 1], [3, 2]]) == [0, 1, 2, 3]
-assert course_plan(2, [[0, 1], [1, 0]]) == []
+import random
+from itertools import permutations
+
+assert course_plan(5, [[2, 4], [0, 4], [0, 3], [1, 0]]) == [3, 4, 0, 1, 2]
+assert course_plan(3, [[0, 1], [1, 2], [2, 1]]) == []
 assert course_plan(1, []) == [0]
+assert course_plan(3, []) == [0, 1, 2]
 assert course_plan(3, [[0, 2], [1, 2]]) == [2, 0, 1]
-assert course_plan(3, [[1, 0], [2, 1], [1, 2]]) == []
+
+
+def brute(n, pairs):
+    # among all orders that respect every pair, the one that is smallest read left to right
+    for order in permutations(range(n)):              # permutations come in increasing order
+        pos = {c: i for i, c in enumerate(order)}
+        if all(pos[b] < pos[a] for a, b in pairs):
+            return list(order)
+    return []
+
+
+rng = random.Random(434)
+for _ in range(300):
+    n = rng.randint(1, 6)
+    pairs = {(rng.randrange(n), rng.randrange(n)) for _ in range(rng.randint(0, 7))}
+    pairs = [[a, b] for a, b in pairs if a != b]
+    assert course_plan(n, pairs) == brute(n, pairs), (n, pairs)

@@ -20,8 +20,29 @@ def fewest_terms(n, pairs):
 
 
 # --- tests ---
-assert fewest_terms(3, [[1, 3], [2, 3]]) == 2
-assert fewest_terms(3, [[1, 2], [2, 3], [3, 1]]) == -1
+import random
+from itertools import product
+
+assert fewest_terms(6, [[1, 2], [1, 3], [3, 4], [2, 5], [4, 5]]) == 4
+assert fewest_terms(4, [[1, 2], [2, 3], [3, 2]]) == -1
 assert fewest_terms(1, []) == 1
+assert fewest_terms(5, []) == 1
 assert fewest_terms(4, [[1, 2], [2, 3], [3, 4], [1, 4]]) == 4
-assert fewest_terms(4, []) == 1
+
+
+def brute(n, pairs):
+    # try every assignment of a term 1..n to each course; keep the best that respects the pairs
+    best = -1
+    for terms in product(range(1, n + 1), repeat=n):
+        if all(terms[a - 1] < terms[b - 1] for a, b in pairs):
+            used = max(terms)
+            best = used if best == -1 else min(best, used)
+    return best
+
+
+rng = random.Random(456)
+for _ in range(150):
+    n = rng.randint(1, 5)
+    pairs = {(rng.randint(1, n), rng.randint(1, n)) for _ in range(rng.randint(0, 5))}
+    pairs = [[a, b] for a, b in pairs if a != b]
+    assert fewest_terms(n, pairs) == brute(n, pairs), (n, pairs)
