@@ -28,7 +28,10 @@ def build(values):
                 setattr(node, side, child)
                 queue.append(child)
     return root
-assert level_means(build([4, 9, 2, None, None, 6, 8])) == [4.0, 5.5, 7.0]
-assert level_means(build([1, 2])) == [1.0, 2.0]
+
+
+assert level_means(build([5, 3, 8, 1, None, 6, 11, None, None, None, None, 9])) == [5.0, 5.5, 6.0, 9.0]
+assert level_means(build([-4, None, 7])) == [-4.0, 7.0]
 assert level_means(build([-3])) == [-3.0]
-assert level_means(build([2 ** 31 - 1, 2 ** 31 - 1, 2 ** 31 - 1])) == [2 ** 31 - 1, 2 ** 31 - 1]
+assert level_means(build([1, 2, 4])) == [1.0, 3.0]
+assert level_means(build([10 ** 6] * 7)) == [10.0 ** 6] * 3

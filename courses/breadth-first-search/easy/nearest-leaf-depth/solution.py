@@ -39,7 +39,15 @@ def build(values):
     return root
 
 
-assert nearest_leaf_depth(build([3, 9, 20, None, None, 15, 7])) == 2
-assert nearest_leaf_depth(build([2, None, 3, None, 4])) == 3
+assert nearest_leaf_depth(build([4, 2, 9, 7, 1, None, 3, None, None, 8])) == 3
+assert nearest_leaf_depth(build([6, 5, None, 4])) == 3
 assert nearest_leaf_depth(build([])) == 0
 assert nearest_leaf_depth(build([1])) == 1
+assert nearest_leaf_depth(build([1, 2, 3, 4, 5, None, None])) == 2    # the right child is a leaf
+
+
+chain = root = TreeNode(0)
+for v in range(1, 80000):              # a long chain: no recursion limit to hit
+    chain.right = TreeNode(v)
+    chain = chain.right
+assert nearest_leaf_depth(root) == 80000

@@ -22,7 +22,15 @@ def six_tile_slide(board):
 
 
 # --- tests ---
-assert six_tile_slide([[1, 2, 3], [4, 0, 5]]) == 1
-assert six_tile_slide([[4, 1, 2], [5, 0, 3]]) == 5
-assert six_tile_slide([[1, 2, 3], [5, 4, 0]]) == -1
+import itertools
+
+assert six_tile_slide([[1, 2, 3], [0, 4, 5]]) == 2
+assert six_tile_slide([[2, 0, 3], [1, 4, 5]]) == 4
+assert six_tile_slide([[2, 1, 3], [4, 5, 0]]) == -1
 assert six_tile_slide([[1, 2, 3], [4, 5, 0]]) == 0
+assert six_tile_slide([[3, 5, 1], [4, 0, 2]]) == 13
+
+# Exactly half of the 720 boards can be solved; the hardest of them need 21 slides.
+results = [six_tile_slide([list(p[:3]), list(p[3:])]) for p in itertools.permutations(range(6))]
+assert sum(r >= 0 for r in results) == 360
+assert max(results) == 21

@@ -25,8 +25,39 @@ def word_steps(begin, end, allowed):
 
 
 # --- tests ---
-assert word_steps("hit", "cog", ["hot", "dot", "dog", "lot", "log", "cog"]) == 5
-assert word_steps("hit", "cog", ["hot", "dot", "dog", "lot", "log"]) == 0
+import random
+
+assert word_steps("bat", "fog", ["bag", "bog", "fog", "big", "fig", "bot", "fat"]) == 4
+assert word_steps("ash", "elm", ["asp", "alp", "elm"]) == 0
+assert word_steps("sun", "sin", ["son", "sen"]) == 0
 assert word_steps("a", "c", ["a", "b", "c"]) == 2
 assert word_steps("abc", "abc", ["abc"]) == 1
 assert word_steps("aa", "bb", ["ab", "bb"]) == 3
+
+
+def steps_by_pairs(begin, end, allowed):
+    # BFS whose edges come from comparing every pair of words letter by letter.
+    words = list(dict.fromkeys(allowed))
+    if end not in words:
+        return 0
+
+    def one_apart(a, b):
+        return sum(x != y for x, y in zip(a, b)) == 1
+
+    frontier, seen, dist = [begin], {begin}, 1
+    while frontier:
+        if end in frontier:
+            return dist
+        frontier = [w for w in words if w not in seen and any(one_apart(f, w) for f in frontier)]
+        seen.update(frontier)
+        dist += 1
+    return 0
+
+
+rng = random.Random(34)
+for _ in range(300):
+    length = rng.randint(1, 3)
+    make = lambda: "".join(rng.choice("abc") for _ in range(length))
+    allowed = [make() for _ in range(rng.randint(1, 10))]
+    begin, end = make(), rng.choice(allowed + [make()])
+    assert word_steps(begin, end, allowed) == steps_by_pairs(begin, end, allowed), (begin, end, allowed)

@@ -22,8 +22,10 @@ def open_lock(dead, target):
 
 
 # --- tests ---
-assert open_lock(["0201", "0101", "0102", "1212", "2002"], "0202") == 6
-assert open_lock(["0000"], "8888") == -1
+assert open_lock(["0010", "0001", "0090", "0009"], "0011") == 4
+assert open_lock(["7142", "0000"], "0001") == -1
+assert open_lock([], "9090") == 2
 assert open_lock([], "0000") == 0
-assert open_lock([], "0009") == 1
+assert open_lock([], "5555") == 20                 # every wheel five steps either way
+assert open_lock(["3457"], "3457") == -1           # the target itself jams the lock
 assert open_lock(["8887", "8889", "8878", "8898", "8788", "8988", "7888", "9888"], "8888") == -1
