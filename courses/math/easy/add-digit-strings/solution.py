@@ -16,8 +16,24 @@ def add_strings(a, b):
 
 
 # --- tests ---
-assert add_strings("456", "77") == "533"
-assert add_strings("0", "0") == "0"
-assert add_strings("99", "1") == "100"
-assert add_strings("1", "9999") == "10000"
-assert add_strings("123456789" * 5, "987654321" * 5) == str(int("123456789" * 5) + int("987654321" * 5))
+import random
+
+cases = [
+    ("5708", "694", "6402"),
+    ("9", "9991", "10000"),      # carry through every column
+    ("0", "38", "38"),
+    ("0", "0", "0"),
+    ("1", "9999", "10000"),
+    ("250", "750", "1000"),
+]
+for a, b, expected in cases:
+    assert add_strings(a, b) == expected, (a, b)
+    assert add_strings(b, a) == expected, (b, a)
+
+rng = random.Random(415)
+for _ in range(300):
+    a, b = str(rng.randint(0, 10 ** rng.randint(1, 30))), str(rng.randint(0, 10 ** rng.randint(1, 30)))
+    assert add_strings(a, b) == str(int(a) + int(b)), (a, b)
+
+long_nines = "9" * 5000
+assert add_strings(long_nines, "1") == "1" + "0" * 5000

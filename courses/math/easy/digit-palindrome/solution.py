@@ -9,9 +9,21 @@ def digit_palindrome(x):
 
 
 # --- tests ---
-assert digit_palindrome(1221) is True
-assert digit_palindrome(10) is False
-assert digit_palindrome(-121) is False
-assert digit_palindrome(0) is True
-assert digit_palindrome(12321) is True
-assert digit_palindrome(123) is False
+import random
+
+cases = [
+    (4774, True), (570, False), (-383, False), (0, True),
+    (10, False), (1210, False),   # the half-reversal alone would accept these
+    (7, True), (12321, True), (123, False), (1000000000001, True), (-10 ** 12, False),
+]
+for x, expected in cases:
+    assert digit_palindrome(x) is expected, x
+
+rng = random.Random(9)
+for _ in range(500):
+    half = rng.randint(0, 10 ** rng.randint(0, 6))
+    x = int(str(half) + str(half)[::-1][rng.randint(0, 1):]) if rng.random() < 0.5 else rng.randint(-50, 10 ** 7)
+    assert digit_palindrome(x) == (str(x) == str(x)[::-1]), x
+
+# Four-digit palindromes are fixed by their first two digits: 9 · 10 of them.
+assert sum(digit_palindrome(x) for x in range(1000, 10000)) == 90

@@ -12,13 +12,17 @@ def ones_up_to(n):
     return total
 
 
-def _slow(n):
-    return sum(str(i).count("1") for i in range(n + 1))
-
-
 # --- tests ---
-assert ones_up_to(13) == 6
-assert ones_up_to(0) == 0
-assert ones_up_to(1) == 1
-assert all(ones_up_to(n) == _slow(n) for n in range(0, 1200, 7))
-assert ones_up_to(10**9) == 900000001
+cases = [(21, 13), (110, 33), (0, 0), (1, 1), (9, 1), (10, 2), (99, 20), (10 ** 9, 900000001)]
+for n, expected in cases:
+    assert ones_up_to(n) == expected, n
+
+
+# Cross-check: write every number out and count, with a running total.
+running = 0
+for n in range(0, 3000):
+    running += str(n).count("1")
+    assert ones_up_to(n) == running, n
+
+# Up to 10^k - 1, each of the k positions shows a 1 in a tenth of the numbers: k · 10^(k-1).
+assert all(ones_up_to(10 ** k - 1) == k * 10 ** (k - 1) for k in range(1, 12))

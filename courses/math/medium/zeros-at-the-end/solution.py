@@ -7,11 +7,19 @@ def trailing_zeros(n):
 
 
 # --- tests ---
-assert trailing_zeros(5) == 1
-assert trailing_zeros(25) == 6
-assert trailing_zeros(0) == 0
-assert trailing_zeros(4) == 0
-assert trailing_zeros(10 ** 9) == 249999998
 import math
-assert all(trailing_zeros(n) == len(str(math.factorial(n))) - len(str(math.factorial(n)).rstrip("0"))
-           for n in range(0, 120, 7))
+
+cases = [(7, 1), (30, 7), (4, 0), (0, 0), (25, 6), (125, 31), (10 ** 12, 249999999997)]
+for n, expected in cases:
+    assert trailing_zeros(n) == expected, n
+
+
+def zeros_of(value):
+    text = str(value)
+    return len(text) - len(text.rstrip("0"))
+
+
+assert all(trailing_zeros(n) == zeros_of(math.factorial(n)) for n in range(0, 400))
+
+# 24! ends in 4 zeros and 25! in 6: no factorial ends in exactly 5.
+assert 5 not in {trailing_zeros(n) for n in range(200)}
