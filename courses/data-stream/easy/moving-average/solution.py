@@ -16,11 +16,19 @@ class MovingAverage:
 
 
 # --- tests ---
-m = MovingAverage(3)
-assert m.next(1) == 1.0
-assert m.next(10) == 5.5
-assert abs(m.next(3) - 14 / 3) < 1e-9
-assert m.next(5) == 6.0
+import random
+
+m = MovingAverage(4)
+assert [m.next(x) for x in (6, -2, 5, 7, 10, 0)] == [6.0, 2.0, 3.0, 4.0, 5.0, 5.5]
 one = MovingAverage(1)
-one.next(4)
-assert one.next(-2) == -2.0
+assert [one.next(x) for x in (4, -2, 9)] == [4.0, -2.0, 9.0]
+
+rng = random.Random(346)
+for _ in range(100):
+    k = rng.randint(1, 5)
+    stream, seen = MovingAverage(k), []
+    for _ in range(10):
+        x = rng.randint(-20, 20)
+        seen.append(x)
+        window = seen[-k:]
+        assert abs(stream.next(x) - sum(window) / len(window)) < 1e-9, (k, seen)

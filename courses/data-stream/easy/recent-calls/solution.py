@@ -13,8 +13,17 @@ class RecentCalls:
 
 
 # --- tests ---
+import random
+
 rc = RecentCalls()
-assert [rc.ping(t) for t in (10, 500, 3010, 3011)] == [1, 2, 3, 3]
+assert [rc.ping(t) for t in (250, 1900, 3250, 3251, 7000)] == [1, 2, 3, 3, 1]
 rc2 = RecentCalls()
-assert [rc2.ping(t) for t in (0, 3000, 3001, 10 ** 9)] == [1, 2, 2, 1]
-assert RecentCalls().ping(5) == 1
+assert [rc2.ping(t) for t in (1, 3001, 3002, 10 ** 9)] == [1, 2, 2, 1]
+
+rng = random.Random(933)
+for _ in range(100):
+    calls, t, seen = RecentCalls(), 0, []
+    for _ in range(12):
+        t += rng.randint(1, 1500)
+        seen.append(t)
+        assert calls.ping(t) == sum(t - 3000 <= s <= t for s in seen), seen

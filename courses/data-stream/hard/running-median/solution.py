@@ -19,19 +19,30 @@ class RunningMedian:
 
 
 # --- tests ---
+import random
+
 r = RunningMedian()
-r.add(1)
-r.add(2)
-assert r.median() == 1.5
-r.add(3)
-assert r.median() == 2
-s = RunningMedian()
-for v in [5, 15, 1, 3]:
-    s.add(v)
-assert s.median() == 4.0
+got = []
+for x in (8, 3, 10, 20, 3):
+    r.add(x)
+    got.append(r.median())
+assert got == [8, 5.5, 8, 9.0, 8]
 t = RunningMedian()
-t.add(-7)
-assert t.median() == -7
-for v in [-7, -7]:
-    t.add(v)
-assert t.median() == -7
+for x in (-7, -7, -7):
+    t.add(x)
+    assert t.median() == -7            # all equal
+u = RunningMedian()
+for x in (5, 4, 3, 2, 1):              # decreasing input lands in the lower half first
+    u.add(x)
+assert u.median() == 3
+
+rng = random.Random(295)
+for _ in range(200):
+    stream, seen = RunningMedian(), []
+    for _ in range(10):
+        x = rng.randint(-10, 10)
+        stream.add(x)
+        seen.append(x)
+        ordered, n = sorted(seen), len(seen)
+        expected = ordered[n // 2] if n % 2 else (ordered[n // 2 - 1] + ordered[n // 2]) / 2
+        assert stream.median() == expected, seen

@@ -30,29 +30,44 @@ class Runs:
 
 
 # --- tests ---
+import random
+
 r = Runs()
 seen = []
-for v in (4, 6, 10, 5, 9):
+for v in (30, 28, 31, 27, 35, 29, 30):
     r.add(v)
     seen.append(r.runs())
-assert seen[2] == [[4, 4], [6, 6], [10, 10]]
-assert seen[-2] == [[4, 6], [10, 10]] and seen[-1] == [[4, 6], [9, 10]]
+assert seen == [
+    [[30, 30]],
+    [[28, 28], [30, 30]],
+    [[28, 28], [30, 31]],
+    [[27, 28], [30, 31]],
+    [[27, 28], [30, 31], [35, 35]],
+    [[27, 31], [35, 35]],
+    [[27, 31], [35, 35]],
+]
 assert Runs().runs() == []
 d = Runs()
-for v in (5, 5, 4, 6, 5):
+for v in (5, 5, 4, 6, 5, 0):
     d.add(v)
-assert d.runs() == [[4, 6]]
-import random
-vals, big = set(), Runs()
-for _ in range(300):
-    v = random.randint(0, 60)
-    vals.add(v)
-    big.add(v)
-expect, run = [], None
-for v in sorted(vals):
-    if run and run[1] == v - 1:
-        run[1] = v
-    else:
-        run = [v, v]
-        expect.append(run)
-assert big.runs() == expect
+assert d.runs() == [[0, 0], [4, 6]]
+
+
+def runs_of(values):
+    out = []
+    for v in sorted(set(values)):
+        if out and out[-1][1] == v - 1:
+            out[-1][1] = v
+        else:
+            out.append([v, v])
+    return out
+
+
+rng = random.Random(352)
+for _ in range(100):
+    stream, values = Runs(), []
+    for _ in range(25):
+        v = rng.randint(0, 30)
+        stream.add(v)
+        values.append(v)
+        assert stream.runs() == runs_of(values), values

@@ -19,16 +19,24 @@ class FirstUnique:
 
 
 # --- tests ---
-f = FirstUnique([2, 3, 5])
-assert f.first() == 2
-f.add(5)
-assert f.first() == 2
-f.add(2)
-assert f.first() == 3
-f.add(3)
-assert f.first() == -1
-f.add(3)
-assert f.first() == -1
+import random
+
+f = FirstUnique([6, 1, 6, 9])
+got = [f.first()]
+for v in (1, 4, 9, 4, 6):
+    f.add(v)
+    got.append(f.first())
+assert got == [1, 9, 9, 4, -1, -1]
 assert FirstUnique([]).first() == -1
-g = FirstUnique([7, 7, 8])
-assert g.first() == 8
+assert FirstUnique([7, 7, 8]).first() == 8
+
+rng = random.Random(1429)
+for _ in range(200):
+    seen = [rng.randint(1, 4) for _ in range(rng.randint(0, 4))]
+    stream = FirstUnique(seen)
+    for _ in range(8):
+        v = rng.randint(1, 4)
+        stream.add(v)
+        seen.append(v)
+        expected = next((x for x in seen if seen.count(x) == 1), -1)
+        assert stream.first() == expected, seen
