@@ -24,12 +24,30 @@ class StackQueue:
 
 
 # --- tests ---
+import random
+from collections import deque
+
 q = StackQueue()
-q.push(1)
-q.push(2)
-assert q.peek() == 1
-assert q.pop() == 1
-assert q.empty() is False
+q.push(8)
 q.push(3)
-assert [q.pop(), q.pop()] == [2, 3]
+q.push(5)
+assert q.peek() == 8
+assert q.pop() == 8
+q.push(6)
+assert [q.pop(), q.pop(), q.pop()] == [3, 5, 6]
 assert q.empty() is True
+
+# random calls against a reference queue
+rng = random.Random(512)
+for _ in range(50):
+    q, model = StackQueue(), deque()
+    for _ in range(rng.randint(1, 60)):
+        if model and rng.random() < 0.45:
+            op = rng.choice(("pop", "peek"))
+            expect = model.popleft() if op == "pop" else model[0]
+            assert getattr(q, op)() == expect
+        else:
+            x = rng.randint(0, 999)
+            q.push(x)
+            model.append(x)
+        assert q.empty() is (not model)

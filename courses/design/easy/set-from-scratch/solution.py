@@ -21,16 +21,30 @@ class IntSet:
 
 
 # --- tests ---
+import random
+
 s = IntSet()
-s.add(1)
-s.add(2)
-assert s.contains(1) and not s.contains(3)
-s.add(2)
-s.remove(2)
-assert not s.contains(2)
-s.remove(99)
-t = IntSet(size=7)
-for k in (0, 7, 14, 10 ** 6):
-    t.add(k)
-t.remove(7)
-assert [t.contains(k) for k in (0, 7, 14, 10 ** 6, 21)] == [True, False, True, True, False]
+s.add(17)
+s.add(1026)
+assert s.contains(17) is True
+assert s.contains(9) is False
+s.add(1026)
+s.remove(1026)
+assert s.contains(1026) is False
+assert s.contains(17) is True                        # its bucket neighbour was removed, not it
+s.remove(99)                                         # absent: nothing happens
+
+# random calls against the library set, with few buckets so that chains grow
+rng = random.Random(523)
+t, model = IntSet(size=7), set()
+for _ in range(3000):
+    key, op = rng.randint(0, 60), rng.choice(("add", "remove", "contains"))
+    if op == "add":
+        t.add(key)
+        model.add(key)
+    elif op == "remove":
+        t.remove(key)
+        model.discard(key)
+    else:
+        assert t.contains(key) is (key in model)
+assert t.contains(2 * 10 ** 6) is False

@@ -22,14 +22,32 @@ class FrequentStack:
 
 
 # --- tests ---
+import random
+from collections import Counter
+
 s = FrequentStack()
-for v in (4, 6, 4, 8, 6, 4):
+for v in (2, 7, 2, 7, 7, 1):
     s.push(v)
-assert [s.pop() for _ in range(4)] == [4, 6, 4, 8]
-assert s.pop() == 6
-t = FrequentStack()
-t.push(1)
-assert t.pop() == 1
-t.push(2)
-t.push(3)
-assert [t.pop(), t.pop()] == [3, 2]
+assert [s.pop() for _ in range(6)] == [7, 7, 2, 1, 7, 2]
+s.push(5)
+assert s.pop() == 5                                   # works again after being emptied
+
+
+def model_pop(stack):                                 # the definition, read literally
+    counts = Counter(stack)
+    top = max(counts.values())
+    for i in range(len(stack) - 1, -1, -1):
+        if counts[stack[i]] == top:
+            return stack.pop(i)
+
+
+rng = random.Random(590)
+for _ in range(60):
+    s, model = FrequentStack(), []
+    for _ in range(60):
+        if model and rng.random() < 0.4:
+            assert s.pop() == model_pop(model)
+        else:
+            v = rng.randint(0, 4)
+            s.push(v)
+            model.append(v)

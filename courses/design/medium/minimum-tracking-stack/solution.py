@@ -17,14 +17,28 @@ class MinStack:
 
 
 # --- tests ---
+import random
+
 s = MinStack()
-s.push(5)
-s.push(2)
-s.push(7)
-assert s.minimum() == 2
-assert s.pop() == 7
-assert s.pop() == 2
-assert s.minimum() == 5 and s.top() == 5
-s.push(5)
-s.pop()
-assert s.minimum() == 5
+for x in (9, 4, 4, 6):
+    s.push(x)
+assert s.minimum() == 4
+assert s.pop() == 6
+assert s.pop() == 4
+assert s.minimum() == 4
+assert s.pop() == 4
+assert s.minimum() == 9 and s.top() == 9
+
+# random calls against a plain list
+rng = random.Random(534)
+for _ in range(50):
+    s, model = MinStack(), []
+    for _ in range(rng.randint(1, 60)):
+        if model and rng.random() < 0.4:
+            assert s.pop() == model.pop()
+        else:
+            x = rng.randint(-5, 5)
+            s.push(x)
+            model.append(x)
+        if model:
+            assert s.top() == model[-1] and s.minimum() == min(model)

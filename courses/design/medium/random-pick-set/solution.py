@@ -29,20 +29,31 @@ class RandomSet:
 
 
 # --- tests ---
-random.seed(1)
+import random
+
+random.seed(545)
 s = RandomSet()
-assert s.insert(1) is True
-assert s.remove(2) is False
-assert s.insert(2) is True
-assert s.insert(2) is False
-picks = {s.pick() for _ in range(100)}
-assert picks == {1, 2}
-assert s.remove(1) is True
-assert s.pick() == 2
-assert s.remove(2) is True and s.items == [] and s.where == {}
-t = RandomSet()
-for v in range(10):
-    t.insert(v)
-for v in range(0, 10, 2):
-    t.remove(v)
-assert sorted(t.items) == [1, 3, 5, 7, 9] and all(t.items[t.where[v]] == v for v in t.items)
+assert s.insert(40) is True
+assert s.insert(40) is False
+assert s.insert(7) is True
+assert s.remove(13) is False
+picks = [s.pick() for _ in range(2000)]
+assert set(picks) == {40, 7} and 850 < picks.count(40) < 1150     # about half each
+assert s.remove(40) is True
+assert s.pick() == 7
+assert s.remove(7) is True and s.items == [] and s.where == {}      # the last element itself
+
+# random calls against the library set; the list and the index map must agree after each call
+rng = random.Random(546)
+t, model = RandomSet(), set()
+for _ in range(3000):
+    x = rng.randint(-20, 20)
+    if rng.random() < 0.5:
+        assert t.insert(x) is (x not in model)
+        model.add(x)
+    else:
+        assert t.remove(x) is (x in model)
+        model.discard(x)
+    assert sorted(t.items) == sorted(model) and all(t.items[t.where[v]] == v for v in model)
+    if model:
+        assert t.pick() in model

@@ -33,12 +33,29 @@ class RingQueue:
 
 
 # --- tests ---
-q = RingQueue(3)
-assert [q.push(v) for v in (1, 2, 3, 4)] == [True, True, True, False]
-assert q.rear() == 3 and q.is_full()
-assert q.pop() == 1 and q.push(4) and q.rear() == 4 and q.front() == 2
-one = RingQueue(1)
-assert one.pop() is None and one.front() is None and one.rear() is None
-for v in range(5):
-    assert one.push(v) and not one.push(v) and one.pop() == v
-assert one.is_empty()
+import random
+from collections import deque
+
+q = RingQueue(2)
+assert [q.push(7), q.push(8), q.push(9)] == [True, True, False]
+assert q.front() == 7 and q.pop() == 7
+assert q.push(9) is True
+assert q.rear() == 9 and q.front() == 8 and q.is_full()
+assert [q.pop(), q.pop(), q.pop()] == [8, 9, None] and q.is_empty()
+assert q.front() is None and q.rear() is None
+
+rng = random.Random(568)
+for _ in range(60):
+    k = rng.randint(1, 4)
+    q, model = RingQueue(k), deque()
+    for _ in range(60):
+        if rng.random() < 0.55:
+            v = rng.randint(0, 9)
+            assert q.push(v) is (len(model) < k)
+            if len(model) < k:
+                model.append(v)
+        else:
+            assert q.pop() == (model.popleft() if model else None)
+        assert q.front() == (model[0] if model else None)
+        assert q.rear() == (model[-1] if model else None)
+        assert q.is_empty() is (not model) and q.is_full() is (len(model) == k)

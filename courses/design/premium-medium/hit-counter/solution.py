@@ -20,15 +20,29 @@ class HitCounter:
 
 
 # --- tests ---
+import random
+
 h = HitCounter()
-h.hit(1)
-h.hit(2)
-h.hit(3)
-assert h.recent(4) == 3
-h.hit(300)
-assert h.recent(300) == 4
-assert h.recent(301) == 3
-for _ in range(5):
-    h.hit(1000)
-assert h.recent(1000) == 5
-assert h.recent(1300) == 0
+h.hit(10)
+h.hit(10)
+h.hit(150)
+assert h.recent(200) == 3
+h.hit(309)
+assert h.recent(309) == 4
+assert h.recent(310) == 2
+assert h.recent(450) == 1
+for _ in range(1000):
+    h.hit(2 * 10 ** 9)
+assert h.recent(2 * 10 ** 9) == 1000 and len(h.window) == 1     # one entry per second
+assert h.recent(2 * 10 ** 9 + 300) == 0
+
+rng = random.Random(612)
+for _ in range(40):
+    h, times, t = HitCounter(), [], 1
+    for _ in range(80):
+        t += rng.choice((0, 0, 1, 50, 150, 299, 300, 301))
+        if rng.random() < 0.6:
+            h.hit(t)
+            times.append(t)
+        else:
+            assert h.recent(t) == sum(1 for x in times if t - 300 < x <= t)
