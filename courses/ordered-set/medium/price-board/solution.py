@@ -27,15 +27,32 @@ class PriceBoard:
 
 
 # --- tests ---
+import random
+
 b = PriceBoard()
-b.update(1, 10)
-b.update(2, 5)
-assert b.latest() == 5
-assert b.highest() == 10
-b.update(1, 3)
-assert b.highest() == 5
-b.update(4, 2)
-assert b.lowest() == 2 and b.latest() == 2
-b.update(3, 2)
-b.update(4, 9)
-assert (b.lowest(), b.highest(), b.latest()) == (2, 9, 9)
+b.update(3, 40)
+b.update(7, 25)
+assert b.latest() == 25
+assert b.highest() == 40
+b.update(3, 12)
+assert b.highest() == 25
+b.update(5, 31)
+assert b.latest() == 25
+assert b.highest() == 31
+assert b.lowest() == 12
+b.update(7, 31)
+b.update(5, 50)
+assert (b.lowest(), b.highest(), b.latest()) == (12, 50, 31)
+
+
+# Random updates (many corrections, repeated prices) against recomputing from the dict.
+rng = random.Random(9057)
+for _ in range(100):
+    board, model = PriceBoard(), {}
+    for _ in range(30):
+        t, p = rng.randint(1, 6), rng.randint(1, 5)
+        board.update(t, p)
+        model[t] = p
+        assert board.latest() == model[max(model)]
+        assert board.highest() == max(model.values())
+        assert board.lowest() == min(model.values())

@@ -18,11 +18,26 @@ class RoomBooking:
 
 
 # --- tests ---
+import random
+
 r = RoomBooking()
-assert r.book(10, 20) is True
-assert r.book(15, 25) is False
-assert r.book(20, 30) is True
-assert r.book(5, 10) is True
-assert r.book(9, 11) is False
-assert r.book(10, 20) is False
-assert r.book(0, 5) is True
+calls = [((30, 45), True), ((40, 50), False), ((45, 60), True), ((12, 30), True),
+         ((29, 31), False), ((0, 100), False), ((60, 61), True)]
+for (start, end), expected in calls:
+    assert r.book(start, end) is expected, (start, end)
+assert r.book(30, 45) is False
+assert r.book(0, 12) is True
+assert r.book(61, 2 * 10 ** 9) is True
+
+
+# Against checking every accepted booking, on a small time line with many clashes.
+rng = random.Random(1562)
+for _ in range(100):
+    booking, accepted = RoomBooking(), []
+    for _ in range(25):
+        start = rng.randint(0, 30)
+        end = start + rng.randint(1, 6)
+        free = all(end <= s or e <= start for s, e in accepted)
+        if free:
+            accepted.append((start, end))
+        assert booking.book(start, end) is free, (accepted, start, end)
