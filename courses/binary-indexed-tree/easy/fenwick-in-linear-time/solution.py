@@ -22,15 +22,29 @@ class Fenwick:
 
 
 # --- tests ---
+import random
+
 f = Fenwick([3, 2, -1, 6, 5])
 assert [f.prefix(i) for i in range(6)] == [0, 3, 5, 4, 10, 15]
 f.add(2, 4)
 assert f.prefix(3) == 8 and f.prefix(2) == 5 and f.prefix(5) == 19
+f = Fenwick([4, -4, 4, -4])
+assert f.prefix(3) == 4 and f.prefix(4) == 0
+f.add(1, 10)
+assert f.prefix(2) == 10
 assert Fenwick([]).prefix(0) == 0
 g = Fenwick([7])
 g.add(0, -7)
 assert g.prefix(1) == 0
-import random
-vals = [random.randint(-50, 50) for _ in range(37)]
-h = Fenwick(vals)
-assert all(h.prefix(i) == sum(vals[:i]) for i in range(38))
+
+# The linear build must agree with plain sums, also after a series of adds.
+rng = random.Random(41)
+for n in range(0, 40):
+    vals = [rng.randint(-50, 50) for _ in range(n)]
+    h = Fenwick(vals)
+    for _ in range(5):
+        if n:
+            i, d = rng.randrange(n), rng.randint(-9, 9)
+            vals[i] += d
+            h.add(i, d)
+        assert all(h.prefix(i) == sum(vals[:i]) for i in range(n + 1))

@@ -31,11 +31,16 @@ def distinct_in_ranges(nums, queries):
 
 
 # --- tests ---
-assert distinct_in_ranges([1, 1, 2, 1, 3], [(0, 4), (1, 3), (2, 2), (0, 1)]) == [3, 2, 1, 1]
+import random
+
+assert distinct_in_ranges([4, 7, 4, 4, 9, 7], [(0, 5), (2, 3), (1, 4), (5, 5)]) == [3, 1, 3, 1]
+assert distinct_in_ranges([2, 8], [(1, 1), (0, 1)]) == [1, 2]
 assert distinct_in_ranges([5], [(0, 0)]) == [1]
 assert distinct_in_ranges([2, 2, 2], [(0, 2), (1, 2)]) == [1, 1]
 assert distinct_in_ranges([1, 2, 3], []) == []
-import random
-arr = [random.randint(0, 5) for _ in range(30)]
-qs = [tuple(sorted((random.randrange(30), random.randrange(30)))) for _ in range(40)]
-assert distinct_in_ranges(arr, qs) == [len(set(arr[l:r + 1])) for l, r in qs]
+rng = random.Random(47)
+for _ in range(100):
+    n = rng.randint(1, 15)
+    arr = [rng.randint(0, 5) for _ in range(n)]
+    qs = [tuple(sorted((rng.randrange(n), rng.randrange(n)))) for _ in range(rng.randint(0, 12))]
+    assert distinct_in_ranges(arr, qs) == [len(set(arr[l:r + 1])) for l, r in qs], (arr, qs)

@@ -21,12 +21,18 @@ def doubled_inversions(nums):
 
 
 # --- tests ---
-assert doubled_inversions([1, 3, 2, 3, 1]) == 2
-assert doubled_inversions([2, 4, 3, 5, 1]) == 3
+assert doubled_inversions([6, 1, 5, 2, 2]) == 5
+assert doubled_inversions([-3, -4, 1]) == 1
 assert doubled_inversions([]) == 0
 assert doubled_inversions([7]) == 0
 assert doubled_inversions([-5, -5]) == 1
+assert doubled_inversions([-5, -4]) == 1
 assert doubled_inversions([3, 3, 3]) == 0
 import random
-arr = [random.randint(-20, 20) for _ in range(40)]
-assert doubled_inversions(arr) == sum(1 for i in range(40) for j in range(i + 1, 40) if arr[i] > 2 * arr[j])
+
+rng = random.Random(48)
+for _ in range(200):
+    arr = [rng.randint(-20, 20) for _ in range(rng.randint(0, 15))]
+    n = len(arr)
+    assert doubled_inversions(arr) == sum(
+        1 for i in range(n) for j in range(i + 1, n) if arr[i] > 2 * arr[j]), arr

@@ -35,13 +35,31 @@ class GridSums:
 
 
 # --- tests ---
-g = GridSums([[3, 0, 1], [5, 6, 3], [1, 2, 0]])
-assert g.total(0, 0, 1, 1) == 14
-g.set(1, 1, 2)
-assert g.total(0, 0, 1, 1) == 10
-assert g.total(1, 0, 2, 2) == 13
-assert g.total(2, 2, 2, 2) == 0
-one = GridSums([[-4]])
-one.set(0, 0, 9)
-one.set(0, 0, 9)
-assert one.total(0, 0, 0, 0) == 9
+import random
+
+g = GridSums([[2, -1, 4, 0], [3, 5, -2, 1], [0, 6, 1, 7]])
+assert g.total(0, 1, 1, 2) == 6
+g.set(1, 2, 3)
+assert g.total(0, 1, 1, 2) == 11
+assert g.total(1, 0, 2, 3) == 26
+assert g.total(2, 0, 2, 0) == 0
+h = GridSums([[-4]])
+h.set(0, 0, 9)
+h.set(0, 0, 9)
+assert h.total(0, 0, 0, 0) == 9
+
+rng = random.Random(43)
+for _ in range(40):
+    rows, cols = rng.randint(1, 5), rng.randint(1, 5)
+    plain = [[rng.randint(-9, 9) for _ in range(cols)] for _ in range(rows)]
+    sums = GridSums([row[:] for row in plain])
+    for _ in range(30):
+        if rng.random() < 0.5:
+            r, c, v = rng.randrange(rows), rng.randrange(cols), rng.randint(-9, 9)
+            plain[r][c] = v
+            sums.set(r, c, v)
+        else:
+            r1, c1 = rng.randrange(rows), rng.randrange(cols)
+            r2, c2 = rng.randrange(r1, rows), rng.randrange(c1, cols)
+            expected = sum(plain[r][c] for r in range(r1, r2 + 1) for c in range(c1, c2 + 1))
+            assert sums.total(r1, c1, r2, c2) == expected

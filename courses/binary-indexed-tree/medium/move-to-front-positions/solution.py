@@ -41,10 +41,13 @@ def slow(queries, m):
     return out
 
 
-assert move_to_front([3, 1, 2, 1], 5) == [2, 1, 2, 1]
-assert move_to_front([4, 1, 2, 2], 4) == [3, 1, 2, 0]
-assert move_to_front([1], 1) == [0]
 import random
-random.seed(4)
-qs = [random.randint(1, 20) for _ in range(300)]
-assert move_to_front(qs, 20) == slow(qs, 20)
+
+assert move_to_front([2, 4, 4, 1], 4) == [1, 3, 0, 2]
+assert move_to_front([5, 5, 3], 6) == [4, 0, 3]
+assert move_to_front([1], 1) == [0]
+rng = random.Random(4)
+for _ in range(40):
+    m = rng.randint(1, 20)
+    qs = [rng.randint(1, m) for _ in range(rng.randint(1, 60))]
+    assert move_to_front(qs, m) == slow(qs, m), (qs, m)

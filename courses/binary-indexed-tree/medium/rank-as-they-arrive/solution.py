@@ -22,3 +22,11 @@ assert rank_as_they_arrive([-3, -3]) == [0, 1]
 assert rank_as_they_arrive([]) == []
 assert rank_as_they_arrive([10 ** 9, -10 ** 9]) == [0, 0]
 assert rank_as_they_arrive([1, 2, 3, 4]) == [0, 1, 2, 3]
+
+import random
+
+rng = random.Random(46)
+for _ in range(300):
+    stream = [rng.randint(-5, 5) for _ in range(rng.randint(0, 10))]
+    expected = [sum(1 for e in stream[:i] if e <= v) for i, v in enumerate(stream)]
+    assert rank_as_they_arrive(stream) == expected, stream
