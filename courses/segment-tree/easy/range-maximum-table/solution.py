@@ -21,9 +21,15 @@ def range_maxima(nums, queries):
 
 
 # --- tests ---
-assert range_maxima([2, 7, 1, 8, 2, 8], [(0, 2), (2, 3), (4, 4)]) == [7, 8, 2]
+import random
+
+assert range_maxima([3, -4, 9, 0, 9, 5, -1], [(0, 1), (1, 3), (3, 6), (5, 5)]) == [3, 9, 9, 5]
+assert range_maxima([-5, -2, -8], [(0, 2), (2, 2)]) == [-2, -8]     # no 0 sneaks in
 assert range_maxima([5], [(0, 0)]) == [5]
-assert range_maxima([-3, -1, -2], [(0, 2), (2, 2)]) == [-1, -2]
-sample = [(i * 17) % 23 for i in range(37)]
-assert range_maxima(sample, [(a, b) for a in range(37) for b in range(a, 37)]) == [
-    max(sample[a:b + 1]) for a in range(37) for b in range(a, 37)]
+
+# Every range of lists of awkward lengths (not powers of two) against a direct scan.
+rng = random.Random(239)
+for n in (2, 3, 5, 7, 12, 37):
+    nums = [rng.randint(-50, 50) for _ in range(n)]
+    queries = [(a, b) for a in range(n) for b in range(a, n)]
+    assert range_maxima(nums, queries) == [max(nums[a:b + 1]) for a, b in queries], nums

@@ -36,27 +36,30 @@ class BestStretch:
 
 
 # --- tests ---
+import random
+
+
 def brute(a, l, r):
     return max(sum(a[i:j + 1]) for i in range(l, r + 1) for j in range(i, r + 1))
 
 
-data = [-2, 1, -3, 4, -1, 2, 1, -5, 4]
+data = [3, -5, 4, -1, -2, 6, -8, 2, 5]
 b = BestStretch(data)
-assert b.best(0, 8) == 6
-assert b.best(0, 2) == 1
-b.set(7, 5)
-data[7] = 5
-assert b.best(3, 8) == brute(data, 3, 8) == 15
-import random
-random.seed(6)
-arr = [random.randint(-9, 9) for _ in range(13)]
-t = BestStretch(arr)
-for _ in range(300):
-    if random.random() < 0.3:
-        i, v = random.randrange(13), random.randint(-9, 9)
-        arr[i] = v
-        t.set(i, v)
-    else:
-        l = random.randrange(13)
-        r = random.randrange(l, 13)
-        assert t.best(l, r) == brute(arr, l, r)
+assert [b.best(0, 8), b.best(0, 3), b.best(6, 6)] == [7, 4, -8]
+b.set(6, 1)
+assert b.best(2, 8) == 15
+
+# Cross-check against all runs of the slice under random calls, on several list lengths.
+rng = random.Random(6)
+for n in (1, 2, 5, 13):
+    arr = [rng.randint(-9, 9) for _ in range(n)]
+    t = BestStretch(arr)
+    for _ in range(250):
+        if rng.random() < 0.3:
+            i, v = rng.randrange(n), rng.randint(-9, 9)
+            arr[i] = v
+            t.set(i, v)
+        else:
+            l = rng.randrange(n)
+            r = rng.randrange(l, n)
+            assert t.best(l, r) == brute(arr, l, r), (arr, l, r)

@@ -44,25 +44,31 @@ class RangeAdder:
 
 
 # --- tests ---
+import random
+
 a = RangeAdder(5)
 a.add(1, 3, 2)
 assert a.total(0, 4) == 6
 a.add(0, 1, 5)
 assert a.total(1, 2) == 9
-assert [a.total(i, i) for i in range(5)] == [5, 7, 2, 2, 0]
+a.add(2, 4, -3)
+assert a.total(0, 4) == 7
+assert [a.total(i, i) for i in range(5)] == [5, 7, -1, -1, -3]
 b = RangeAdder(1)
 b.add(0, 0, -3)
 assert b.total(0, 0) == -3
-import random
-random.seed(7)
-c, plain = RangeAdder(17), [0] * 17
-for _ in range(300):
-    l = random.randrange(17)
-    r = random.randrange(l, 17)
-    if random.random() < 0.5:
-        v = random.randint(-5, 5)
-        c.add(l, r, v)
-        for i in range(l, r + 1):
-            plain[i] += v
-    else:
-        assert c.total(l, r) == sum(plain[l:r + 1])
+
+# Cross-check against a plain list under random calls, on several list lengths.
+rng = random.Random(7)
+for n in (1, 2, 6, 17):
+    tree, plain = RangeAdder(n), [0] * n
+    for _ in range(250):
+        l = rng.randrange(n)
+        r = rng.randrange(l, n)
+        if rng.random() < 0.5:
+            v = rng.randint(-5, 5)
+            tree.add(l, r, v)
+            for i in range(l, r + 1):
+                plain[i] += v
+        else:
+            assert tree.total(l, r) == sum(plain[l:r + 1]), (n, l, r)

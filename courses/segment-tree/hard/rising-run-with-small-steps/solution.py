@@ -31,8 +31,35 @@ def rising_with_small_steps(nums, k):
 
 
 # --- tests ---
-assert rising_with_small_steps([4, 2, 1, 4, 3, 4, 5, 8, 15], 3) == 5
-assert rising_with_small_steps([7, 4, 5, 1, 8, 12, 4, 7], 5) == 4
-assert rising_with_small_steps([1, 5], 1) == 1
-assert rising_with_small_steps([3], 1) == 1
-assert rising_with_small_steps([2, 2, 2], 5) == 1
+import random
+
+cases = [
+    ([5, 1, 6, 2, 9, 3, 7, 4, 8], 2, 4),
+    ([10, 3, 20], 4, 1),
+    ([3, 3, 4, 4, 6], 1, 2),         # equal values do not extend
+    ([7], 3, 1),
+    ([1, 3, 5, 7], 2, 4),            # every step exactly k
+    ([1, 50000], 50000, 2),
+]
+for nums, k, expected in cases:
+    assert rising_with_small_steps(nums, k) == expected, (nums, k)
+
+
+# Cross-check: the O(n^2) DP straight from the statement.
+def brute(nums, k):
+    best = [1] * len(nums)
+    for i in range(len(nums)):
+        for j in range(i):
+            if 0 < nums[i] - nums[j] <= k:
+                best[i] = max(best[i], best[j] + 1)
+    return max(best)
+
+
+rng = random.Random(2407)
+for _ in range(300):
+    nums = [rng.randint(1, 12) for _ in range(rng.randint(1, 12))]
+    k = rng.randint(1, 4)
+    assert rising_with_small_steps(nums, k) == brute(nums, k), (nums, k)
+
+# The longest allowed input, one long rise in steps of 1.
+assert rising_with_small_steps(list(range(1, 50001)), 1) == 50000

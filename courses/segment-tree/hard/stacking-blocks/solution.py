@@ -46,6 +46,9 @@ def stacking_blocks(blocks):
 
 
 # --- tests ---
+import random
+
+
 def stacking_blocks_slow(blocks):
     placed = []
     out = []
@@ -58,12 +61,19 @@ def stacking_blocks_slow(blocks):
     return out
 
 
-assert stacking_blocks([[1, 2], [2, 3], [6, 1]]) == [2, 5, 5]
-assert stacking_blocks([[100, 100], [200, 100]]) == [100, 100]
-assert stacking_blocks([[5, 1]]) == [1]
-assert stacking_blocks([[1, 5], [2, 2], [2, 1], [6, 3]]) == [5, 7, 8, 8]
-import random
-random.seed(3)
-for _ in range(50):
-    drops = [[random.randint(1, 30), random.randint(1, 8)] for _ in range(20)]
-    assert stacking_blocks(drops) == stacking_blocks_slow(drops)
+cases = [
+    ([[2, 3], [4, 2], [1, 2], [5, 4]], [3, 5, 5, 9]),
+    ([[10, 5], [15, 5]], [5, 5]),                    # touching edges
+    ([[0, 1]], [1]),
+    ([[1, 5], [2, 2], [2, 1], [6, 3]], [5, 7, 8, 8]),
+]
+for blocks, expected in cases:
+    assert stacking_blocks(blocks) == expected, blocks
+
+rng = random.Random(699)
+for _ in range(200):
+    drops = [[rng.randint(0, 30), rng.randint(1, 8)] for _ in range(rng.randint(1, 20))]
+    assert stacking_blocks(drops) == stacking_blocks_slow(drops), drops
+
+# 2000 blocks dropped on the same spot stack straight up.
+assert stacking_blocks([[7, 3]] * 2000) == [3 * k for k in range(1, 2001)]

@@ -41,19 +41,30 @@ class PaintedRanges:
 
 
 # --- tests ---
+import random
+
 pr = PaintedRanges(5)
 pr.assign(0, 4, 2)
 pr.assign(1, 2, 5)
 assert pr.total(0, 4) == 16 and pr.total(2, 3) == 7
+pr.assign(1, 3, 0)
+assert pr.total(0, 2) == 2            # painting with 0 is a real assignment
 pr.assign(0, 4, 0)
-assert pr.total(0, 4) == 0
+assert pr.total(0, 2) == 0            # a zero tag over the whole list must reach below
 one = PaintedRanges(1)
 one.assign(0, 0, 9)
 assert one.total(0, 0) == 9
-model = [0] * 13
-tree = PaintedRanges(13)
-for step in range(40):
-    a, b = sorted(((step * 5) % 13, (step * 7 + 3) % 13))
-    tree.assign(a, b, step % 4)
-    model[a:b + 1] = [step % 4] * (b - a + 1)
-    assert tree.total(b // 2, b) == sum(model[b // 2:b + 1])
+
+# Cross-check against a plain list under random calls.
+rng = random.Random(13)
+for n in (1, 2, 7, 13):
+    tree, model = PaintedRanges(n), [0] * n
+    for _ in range(200):
+        a = rng.randrange(n)
+        b = rng.randrange(a, n)
+        if rng.random() < 0.5:
+            v = rng.randint(0, 3)
+            tree.assign(a, b, v)
+            model[a:b + 1] = [v] * (b - a + 1)
+        else:
+            assert tree.total(a, b) == sum(model[a:b + 1]), (n, a, b)

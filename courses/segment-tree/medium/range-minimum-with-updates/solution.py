@@ -28,13 +28,27 @@ class RangeMin:
 
 
 # --- tests ---
-m = RangeMin([5, 2, 6, 3])
+import random
+
+m = RangeMin([5, 2, 6, 3, 8])
 assert m.query(0, 3) == 2
 m.set(1, 9)
-assert m.query(0, 3) == 3
-assert m.query(0, 1) == 5
-assert m.query(2, 2) == 6
-odd = RangeMin([4, 8, 1, 7, 3])
-assert [odd.query(i, j) for i, j in [(0, 4), (1, 3), (3, 4), (0, 1)]] == [1, 1, 3, 4]
-single = RangeMin([42])
-assert single.query(0, 0) == 42
+assert [m.query(0, 3), m.query(0, 1)] == [3, 5]
+m.set(4, -1)
+assert m.query(2, 4) == -1
+assert RangeMin([42]).query(0, 0) == 42
+
+# Cross-check against min() of the slice under random calls, on several list lengths.
+rng = random.Random(59)
+for n in (1, 2, 5, 8, 13):
+    values = [rng.randint(-20, 20) for _ in range(n)]
+    tree = RangeMin(values)
+    for _ in range(200):
+        if rng.random() < 0.3:
+            i, v = rng.randrange(n), rng.randint(-20, 20)
+            values[i] = v
+            tree.set(i, v)
+        else:
+            l = rng.randrange(n)
+            r = rng.randrange(l, n)
+            assert tree.query(l, r) == min(values[l:r + 1]), (values, l, r)

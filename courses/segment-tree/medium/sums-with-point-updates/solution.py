@@ -28,16 +28,26 @@ class RangeSums:
 
 
 # --- tests ---
-rs = RangeSums([1, 3, 5])
-assert rs.total(0, 2) == 9
-rs.update(1, 2)
-assert rs.total(0, 2) == 8 and rs.total(1, 1) == 2
+import random
+
+rs = RangeSums([4, -2, 7, 0, 3])
+assert rs.total(1, 3) == 5
+rs.update(2, -6)
+assert rs.total(0, 4) == -1 and rs.total(2, 2) == -6     # replaced, not increased
 one = RangeSums([4])
 one.update(0, -4)
 assert one.total(0, 0) == -4
-values = list(range(11))
-big = RangeSums(values)
-for k in range(11):
-    big.update(k, k * k)
-    values[k] = k * k
-assert all(big.total(a, b) == sum(values[a:b + 1]) for a in range(11) for b in range(a, 11))
+
+rng = random.Random(307)
+for n in (1, 2, 5, 9, 16):
+    values = [rng.randint(-9, 9) for _ in range(n)]
+    tree = RangeSums(values)
+    for _ in range(200):
+        if rng.random() < 0.4:
+            i, v = rng.randrange(n), rng.randint(-9, 9)
+            values[i] = v
+            tree.update(i, v)
+        else:
+            a = rng.randrange(n)
+            b = rng.randrange(a, n)
+            assert tree.total(a, b) == sum(values[a:b + 1]), (values, a, b)
