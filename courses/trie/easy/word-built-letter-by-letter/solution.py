@@ -18,8 +18,22 @@ def built_letter_by_letter(words):
 
 
 # --- tests ---
-assert built_letter_by_letter(["w", "wo", "wor", "worl", "world"]) == "world"
-assert built_letter_by_letter(["a", "banana", "app", "appl", "ap", "apply", "apple"]) == "apple"
-assert built_letter_by_letter(["abc"]) == ""
+import random
+
+assert built_letter_by_letter(["t", "to", "top", "tops", "tow", "towe", "towel", "x"]) == "towel"
+assert built_letter_by_letter(["m", "ma", "map", "mat", "q"]) == "map"
+assert built_letter_by_letter(["ab", "abc"]) == ""
+assert built_letter_by_letter(["s", "sea", "seal"]) == "s"      # "sea" is listed but not buildable
 assert built_letter_by_letter(["b", "a"]) == "a"
-assert built_letter_by_letter(["b", "ba", "banan", "banana"]) == "ba"
+
+
+def brute(words):
+    listed = set(words)
+    good = [w for w in listed if all(w[:k] in listed for k in range(1, len(w) + 1))]
+    return min(good, key=lambda w: (-len(w), w), default="")
+
+
+rng = random.Random(634)
+for _ in range(300):
+    words = ["".join(rng.choice("ab") for _ in range(rng.randint(1, 4))) for _ in range(rng.randint(1, 8))]
+    assert built_letter_by_letter(words) == brute(words), words

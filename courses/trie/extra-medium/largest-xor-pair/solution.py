@@ -20,8 +20,15 @@ def largest_xor(nums, bits=31):
 
 
 # --- tests ---
-assert largest_xor([3, 10, 5, 25, 2, 8]) == 28
-assert largest_xor([0]) == 0
-assert largest_xor([7, 7]) == 0
+import random
+
+assert largest_xor([9, 14, 3, 22, 6]) == 31
+assert largest_xor([12, 12]) == 0
+assert largest_xor([5]) == 0
 assert largest_xor([1, 2, 4]) == 6
 assert largest_xor([2 ** 31 - 1, 0]) == 2 ** 31 - 1
+
+rng = random.Random(701)
+for _ in range(300):
+    nums = [rng.randrange(rng.choice((8, 64, 2 ** 31))) for _ in range(rng.randint(1, 9))]
+    assert largest_xor(nums) == max(a ^ b for a in nums for b in nums), nums

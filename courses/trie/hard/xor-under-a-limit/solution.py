@@ -27,7 +27,16 @@ def xor_under_limit(nums, queries, bits=30):
 
 
 # --- tests ---
-assert xor_under_limit([0, 1, 2, 3, 4], [(3, 1), (1, 3), (5, 6)]) == [3, 3, 7]
-assert xor_under_limit([5, 2, 4, 6, 6, 3], [(12, 4), (8, 1), (6, 3)]) == [15, -1, 5]
+import random
+
+assert xor_under_limit([6, 1, 9, 4, 12], [(5, 4), (3, 0), (10, 9), (7, 100)]) == [4, -1, 14, 14]
 assert xor_under_limit([7], [(7, 7)]) == [0]
 assert xor_under_limit([10], [(1, 9)]) == [-1]
+assert xor_under_limit([3, 3, 8], [(0, 3), (0, 8)]) == [3, 8]       # repeated values, exact limit
+
+rng = random.Random(723)
+for _ in range(300):
+    nums = [rng.randrange(64) for _ in range(rng.randint(1, 8))]
+    queries = [(rng.randrange(64), rng.randrange(64)) for _ in range(rng.randint(1, 6))]
+    expect = [max([x ^ v for v in nums if v <= limit], default=-1) for x, limit in queries]
+    assert xor_under_limit(nums, queries) == expect, (nums, queries)

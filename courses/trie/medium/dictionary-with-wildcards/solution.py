@@ -25,12 +25,23 @@ class WildDictionary:
 
 
 # --- tests ---
+import random
+import re
+
 d = WildDictionary()
-for w in ("bad", "dad", "mad"):
+for w in ("cot", "cat", "coat"):
     d.add(w)
-assert [d.search(p) for p in ("pad", ".ad", "b..", "b.", "...", "....")] == [
-    False, True, True, False, True, False]
-assert WildDictionary().search("") is False
-e = WildDictionary()
-e.add("")
-assert e.search("") is True
+assert [d.search(p) for p in ("c.t", "co.t", "coa", "..", "d.t")] == [True, True, False, False, False]
+assert d.search("...") is True and d.search("....") is True and d.search(".....") is False
+
+rng = random.Random(656)
+for _ in range(100):
+    d, added = WildDictionary(), []
+    for _ in range(30):
+        if rng.random() < 0.4:
+            w = "".join(rng.choice("ab") for _ in range(rng.randint(1, 4)))
+            d.add(w)
+            added.append(w)
+        else:
+            p = "".join(rng.choice("ab.") for _ in range(rng.randint(1, 4)))
+            assert d.search(p) is any(re.fullmatch(p, w) for w in added), (added, p)

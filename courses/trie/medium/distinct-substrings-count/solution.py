@@ -12,8 +12,14 @@ def distinct_substrings(s):
 
 
 # --- tests ---
-assert distinct_substrings("aabbaba") == 21
-assert distinct_substrings("abcdefg") == 28
-assert distinct_substrings("a") == 1
-assert distinct_substrings("aaaa") == 4
-assert distinct_substrings("abab") == len({"abab"[i:j] for i in range(4) for j in range(i + 1, 5)})
+import random
+
+assert distinct_substrings("abab") == 7
+assert distinct_substrings("zzz") == 3
+assert distinct_substrings("q") == 1
+assert distinct_substrings("abcdef") == 21                     # all different: n(n+1)/2
+
+rng = random.Random(667)
+for _ in range(300):
+    s = "".join(rng.choice("abc") for _ in range(rng.randint(1, 12)))
+    assert distinct_substrings(s) == len({s[i:j] for i in range(len(s)) for j in range(i + 1, len(s) + 1)}), s

@@ -25,13 +25,28 @@ class PrefixDictionary:
 
 
 # --- tests ---
+import random
+
 d = PrefixDictionary()
-d.add("apple")
-assert d.contains("apple") is True
-assert d.contains("app") is False
-assert d.has_prefix("app") is True
-d.add("app")
-assert d.contains("app") is True
-assert d.has_prefix("b") is False
-assert d.contains("apples") is False
-assert d.has_prefix("") is True
+d.add("paint")
+assert d.contains("paint") is True
+assert d.contains("pain") is False
+assert d.has_prefix("pain") is True
+d.add("pain")
+assert d.contains("pain") is True
+assert d.has_prefix("pants") is False
+assert d.contains("paints") is False and d.has_prefix("paint") is True
+
+rng = random.Random(678)
+for _ in range(100):
+    d, added = PrefixDictionary(), set()
+    for _ in range(40):
+        w = "".join(rng.choice("ab") for _ in range(rng.randint(1, 4)))
+        op = rng.choice(("add", "contains", "has_prefix"))
+        if op == "add":
+            d.add(w)
+            added.add(w)
+        elif op == "contains":
+            assert d.contains(w) is (w in added)
+        else:
+            assert d.has_prefix(w) is any(a.startswith(w) for a in added)

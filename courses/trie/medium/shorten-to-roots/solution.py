@@ -21,8 +21,25 @@ def shorten_to_roots(roots, sentence):
 
 
 # --- tests ---
-assert shorten_to_roots(["cat", "bat", "rat"], "the cattle was rattled by the battery") == \
-    "the cat was rat by the bat"
-assert shorten_to_roots(["a", "b", "c"], "aadsfasf absbs bbab cadsfafs") == "a a b c"
-assert shorten_to_roots(["catt", "cat"], "cattle") == "cat"
-assert shorten_to_roots([], "keep me") == "keep me"
+import random
+
+assert shorten_to_roots(["sun", "sung", "mo", "moon"], "the sunny moon sung softly") == "the sun mo sun softly"
+assert shorten_to_roots(["pre", "pro"], "present prize profit") == "pre prize pro"
+assert shorten_to_roots(["moon", "mo"], "moonlight") == "mo"     # a longer root listed first
+assert shorten_to_roots(["x"], "keep me") == "keep me"
+assert shorten_to_roots(["ab"], "ab a") == "ab a"               # a word equal to a root; a shorter word
+
+
+def brute(roots, sentence):
+    out = []
+    for word in sentence.split(" "):
+        matches = [r for r in roots if word.startswith(r)]
+        out.append(min(matches, key=len) if matches else word)
+    return " ".join(out)
+
+
+rng = random.Random(689)
+for _ in range(300):
+    roots = ["".join(rng.choice("ab") for _ in range(rng.randint(1, 3))) for _ in range(rng.randint(1, 4))]
+    sentence = " ".join("".join(rng.choice("ab") for _ in range(rng.randint(1, 5))) for _ in range(rng.randint(1, 5)))
+    assert shorten_to_roots(roots, sentence) == brute(roots, sentence), (roots, sentence)
