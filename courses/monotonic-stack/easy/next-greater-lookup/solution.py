@@ -9,7 +9,25 @@ def next_greater_lookup(query, nums):
 
 
 # --- tests ---
-assert next_greater_lookup([4, 1, 2], [1, 3, 4, 2]) == [-1, 3, -1]
-assert next_greater_lookup([2, 4], [1, 2, 3, 4]) == [3, -1]
+import random
+
+assert next_greater_lookup([4, 7, 2, 1], [6, 2, 9, 4, 7, 1]) == [7, -1, 9, -1]
+assert next_greater_lookup([3, 5], [5, 3, 8]) == [8, 8]
 assert next_greater_lookup([5], [5]) == [-1]
 assert next_greater_lookup([3, 2, 1], [3, 2, 1]) == [-1, -1, -1]
+assert next_greater_lookup([2, 4], [1, 2, 3, 4]) == [3, -1]
+
+
+def brute(query, nums):
+    out = []
+    for q in query:
+        i = nums.index(q)
+        out.append(next((v for v in nums[i + 1:] if v > q), -1))
+    return out
+
+
+rng = random.Random(1188)
+for _ in range(300):
+    nums = rng.sample(range(30), rng.randint(1, 10))
+    query = rng.sample(nums, rng.randint(1, len(nums)))
+    assert next_greater_lookup(query, nums) == brute(query, nums), (query, nums)

@@ -11,9 +11,28 @@ class Spanner:
 
 
 # --- tests ---
+import random
+
 s = Spanner()
-assert [s.next(p) for p in (100, 80, 60, 70, 60, 75, 85)] == [1, 1, 1, 2, 1, 4, 6]
+assert [s.next(p) for p in (40, 35, 20, 30, 35, 50, 10, 45)] == [1, 1, 1, 2, 4, 6, 1, 2]
 t = Spanner()
 assert [t.next(p) for p in (5, 5, 5)] == [1, 2, 3]
 u = Spanner()
 assert [u.next(p) for p in range(1, 6)] == [1, 2, 3, 4, 5]
+
+
+def brute(prices):
+    out = []
+    for i, p in enumerate(prices):
+        j = i
+        while j >= 0 and prices[j] <= p:
+            j -= 1
+        out.append(i - j)
+    return out
+
+
+rng = random.Random(3476)
+for _ in range(300):
+    prices = [rng.randint(1, 6) for _ in range(rng.randint(1, 12))]
+    sp = Spanner()
+    assert [sp.next(p) for p in prices] == brute(prices), prices
