@@ -184,6 +184,12 @@ class EventRecorder {
 
 Document parse_events(std::string_view text) {
   Document doc{text, {}};
+  // nlohmann-json skips a leading UTF-8 byte-order mark; here the value must be the first thing
+  // after optional whitespace, so the mark is an error at its first byte.
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    doc.events.push_back({EventKind::Error, 1, "byte-order mark before the value"});
+    return doc;
+  }
   ReadState state;
   EventRecorder recorder(doc, state);
   CountingIterator first(text.data(), text.data(), &state);
@@ -264,8 +270,8 @@ std::string describe(const Event& e) {
       return e.boolean ? "boolean `true`" : "boolean `false`";
     case EventKind::Unsigned:
       return "integer `" + std::to_string(e.unsigned_value) + "`";
-    case EventKind::Signed:
-      return "integer `" + std::to_string(e.signed_value) + "`";
+    case EventKind::Signed:  // a signed zero was written "-0"
+      return "integer `" + (e.signed_value == 0 ? "-0" : std::to_string(e.signed_value)) + "`";
     case EventKind::Float:
       if (is_integer_literal(e.text)) return "integer `" + e.text + "`";
       return "floating point `" + shortest(e.float_value) + "`";
@@ -332,6 +338,11 @@ Result<bool> Cursor::read_bool(std::string_view expected) {
 
 Result<std::uint64_t> Cursor::read_unsigned(std::uint64_t max, std::string_view expected) {
   const Event& e = doc_->events[next_];
+  if (e.kind == EventKind::Signed && e.signed_value == 0) {
+    // Only "-0" arrives as a signed zero: it is the integer 0.
+    ++next_;
+    return 0;
+  }
   const bool too_large = (e.kind == EventKind::Unsigned && e.unsigned_value > max) ||
                          (e.kind == EventKind::Float && is_integer_literal(e.text));
   if (e.kind == EventKind::Signed || too_large) {

@@ -71,6 +71,7 @@ TEST(JsonRecordTest, AcceptsBothRecordFormsInAnyOrder) {
       {R"({"name":"a","small":null,"count":18446744073709551615})", {"a", UINT64_MAX, {}, {}}},
       {R"(["a", 3, 9, ["t"]])", {"a", 3, 9u, {"t"}}},
       {R"(["a"])", {"a", 7, {}, {}}},
+      {R"({"name":"a","count":-0,"small":-0})", {"a", 0, 0u, {}}},  // "-0" is the integer 0
       {" \n\t{\"name\": \"\\u00e9\\n\"}\r\n\n  ", {"\xc3\xa9\n", 7, {}, {}}},
       {R"({"name":"a","x":)" + nested_arrays(127) + "}", {"a", 7, {}, {}}},
   };
@@ -112,7 +113,9 @@ TEST(JsonRecordTest, RejectsWithPositionedMessages) {
       {R"({"name":"a","tags":{}})", "invalid type: map, expected a sequence at line 1 column 20"},
       {R"({"name":"a","tags":[1]})",
        "invalid type: integer `1`, expected a string at line 1 column 21"},
+      {R"({"name":-0})", "invalid type: integer `-0`, expected a string at line 1 column 10"},
       {R"({"name":"a"} x)", "trailing characters at line 1 column 14"},
+      {"\xEF\xBB\xBF{\"name\":\"a\"}", "byte-order mark before the value at line 1 column 1"},
       {"{\"name\":\"a\"}\n\n{}", "trailing characters at line 3 column 1"},
       {R"({"name":"a","x":)" + nested_arrays(128) + "}",
        "recursion limit exceeded at line 1 column 144"},

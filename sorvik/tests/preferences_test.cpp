@@ -155,6 +155,7 @@ TEST(PreferencesStoreTest, ReadFailuresSayWhichStepFailed) {
       {"missing.json", std::nullopt, "failed to read user preferences"},
       {"latin1.json", "{\"ignored_paths\": [\"caf\xe9\"]}", "failed to read user preferences"},
       {"empty.json", "", "invalid user preferences"},
+      {"bom.json", "\xEF\xBB\xBF{}", "invalid user preferences"},  // as some editors save it
       {"broken.json", R"({"scheduler": {"batch_size": -1}})", "invalid user preferences"},
   };
   for (const auto& c : cases) {
