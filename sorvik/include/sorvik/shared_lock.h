@@ -1,8 +1,10 @@
 // RwLock and Shared<T>: the engine's reader-writer lock and a value guarded by one.
 //
 // The read side is re-entrant per thread: a thread that holds a read lock may take it again
-// (the candidate search nests read holds of the same component). A thread must not ask for the
-// write side while it holds the read side. Readers are not blocked by waiting writers.
+// (the candidate search nests read holds of the same component). A thread that asks for the write
+// side while it holds either side, or for the read side while it holds the write side, would wait
+// for itself forever: the process stops with a message naming the misuse. Readers are not blocked
+// by waiting writers.
 //
 //   Shared<Catalogue> catalogue{...};
 //   { auto r = catalogue.read();  use(r->lookup(id)); }
@@ -13,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <thread>
 
 namespace sorvik {
 
@@ -32,6 +35,7 @@ class RwLock {
   std::condition_variable cv_;
   int readers_ = 0;  // threads holding the read side
   bool writer_ = false;
+  std::thread::id writer_thread_;  // the thread holding the write side, when writer_
 };
 
 template <class T>
