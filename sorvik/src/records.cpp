@@ -1,5 +1,8 @@
 #include "sorvik/records.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace sorvik {
 
 std::string_view to_string(UnitType type) {
@@ -18,9 +21,11 @@ std::string_view to_string(LiteracyLessonType type) {
   return type == LiteracyLessonType::Reading ? "Reading" : "Dictation";
 }
 
-float MasteryScore::value() const {
-  static constexpr float kValues[5] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f};
-  return kValues[level < 5 ? level : 4];
+MasteryScore::MasteryScore(std::uint8_t level) : level_(level) {
+  if (level >= kLevels) {
+    std::fprintf(stderr, "MasteryScore: level %u is not one of the five grades\n", level);
+    std::abort();
+  }
 }
 
 std::string text_of(const TextAsset& asset) {

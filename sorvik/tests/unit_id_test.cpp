@@ -43,10 +43,17 @@ TEST(UnitIdTest, ConcurrentInterningAgrees) {
   for (auto p : seen) EXPECT_EQ(p, seen[0]);
 }
 
+// No grade beyond the fifth can be built, so no table indexed by level is read past its end.
+TEST(RecordsDeathTest, GradeAboveTheFifthLevelStops) {
+  EXPECT_DEATH(MasteryScore{5}, "level 5 is not one of the five grades");
+  EXPECT_DEATH(MasteryScore{255}, "level 255 is not one of the five grades");
+}
+
 TEST(RecordsTest, MasteryValuesAndTextAssets) {
   for (std::uint8_t level = 0; level < 5; ++level) {
     EXPECT_EQ(MasteryScore{level}.value(), 1.0f + level);
   }
+  EXPECT_EQ(MasteryScore{}.level(), 0);
   EXPECT_EQ(text_of(TextAssetFile{"a.md"}), "");
   EXPECT_EQ(text_of(TextAssetInline{"hi"}), "hi");
   EXPECT_EQ(text_of(TextAssetInlineShared{InternedText("shared")}), "shared");

@@ -23,10 +23,21 @@ enum class UnitType : std::uint8_t { Exercise = 0, Lesson = 1, Course = 2 };
 std::string_view to_string(UnitType type);
 
 // The grade of one answer, level 0..4 valued 1.0..5.0.
-struct MasteryScore {
-  std::uint8_t level = 0;
-  float value() const;
+// The grade of one answer: levels 0 to 4 (shown "1" to "5"), valued 1.0 to 5.0. Every grade
+// that exists has one of those levels: building one with another level stops the process.
+class MasteryScore {
+ public:
+  static constexpr std::uint8_t kLevels = 5;
+
+  constexpr MasteryScore() = default;
+  explicit MasteryScore(std::uint8_t level);
+
+  std::uint8_t level() const { return level_; }
+  float value() const { return 1.0f + static_cast<float>(level_); }
   friend bool operator==(MasteryScore, MasteryScore) = default;
+
+ private:
+  std::uint8_t level_ = 0;
 };
 
 enum class LiteracyLessonType : std::uint8_t { Reading = 0, Dictation = 1 };

@@ -8,7 +8,7 @@ namespace sorvik {
 
 namespace {
 
-constexpr std::array<float, 5> kBaseReward{-1.0f, -0.5f, -0.3f, 0.4f, 0.8f};
+constexpr std::array<float, MasteryScore::kLevels> kBaseReward{-1.0f, -0.5f, -0.3f, 0.4f, 0.8f};
 
 struct Pending {
   UnitId unit;
@@ -31,7 +31,7 @@ std::vector<UnitReward> propagate_rewards(const Shared<UnitGraph>& shared_graph,
   auto course = graph->get_lesson_course(*lesson);
   if (!course || course->empty()) return out;
 
-  const float base = kBaseReward[grade.level];
+  const float base = kBaseReward[grade.level()];
   std::vector<Pending> stack;
   for (UnitId seed : {*lesson, *course}) {
     auto edges = edges_of(*graph, seed, base);

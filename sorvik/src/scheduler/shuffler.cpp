@@ -20,7 +20,7 @@ void Scheduler::update_relearn_set(UnitId exercise, MasteryScore grade) {
   // Only exercises of the library enter: an id without a manifest would fail every later batch.
   const bool known = data_.require_exercise_manifest(exercise).has_value();
   auto ids = relearn_.ids.write();
-  if (grade.level <= 1) {
+  if (grade.level() <= 1) {
     if (known) ids->insert(exercise);
   } else {
     ids->erase(exercise);
@@ -29,7 +29,7 @@ void Scheduler::update_relearn_set(UnitId exercise, MasteryScore grade) {
 
 void Scheduler::record_answer(MasteryScore grade) {
   auto counters = data_.answer_counters->write();
-  if (grade.level < 2) {
+  if (grade.level() < 2) {
     ++counters->failures;
   } else {
     ++counters->successes;
