@@ -94,23 +94,18 @@ std::expected<void, BlacklistError> BlacklistStore::remove_prefix_from_blacklist
     return std::unexpected(BlacklistError::remove_prefix(std::string(prefix), std::move(cause)));
   };
   auto conn = impl_->conn->lock();
-  auto select = conn->prepare_cached(kSelectPrefix);
-  if (!select) return failed(std::move(select.error()));
-  if (auto bound = (*select)->bind(prefix); !bound) return failed(std::move(bound.error()));
   auto remove = conn->prepare_cached(kDelete);
   if (!remove) return failed(std::move(remove.error()));
 
   std::unique_lock map(impl_->map_lock);
-  for (;;) {
-    auto more = (*select)->step();
-    if (!more) return failed(std::move(more.error()));
-    if (!*more) break;
-    auto text = (*select)->read_text(0);
-    if (!text) return failed(std::move(text.error()));
-    if (auto ok = (*remove)->execute(*text); !ok) return failed(std::move(ok.error()));
-    impl_->membership[UnitId(*text)] = false;
+  // Every matching id is read before the first delete: what a query visits while its own table
+  // changes beneath it is undefined.
+  auto matching = sqlite::collect_unit_ids(*conn, kSelectPrefix, prefix);
+  if (!matching) return failed(std::move(matching.error()));
+  for (UnitId unit_id : *matching) {
+    if (auto ok = (*remove)->execute(unit_id.text()); !ok) return failed(std::move(ok.error()));
+    impl_->membership[unit_id] = false;
   }
-  (*select)->reset();
   if (auto ok = conn->execute_batch("VACUUM;"); !ok) return failed(std::move(ok.error()));
   return {};
 }

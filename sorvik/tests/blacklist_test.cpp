@@ -108,6 +108,30 @@ TEST_F(BlacklistTest, FailedPrefixRemovalKeepsEarlierDeletions) {
             (std::vector<std::string>{"a::b::2", "a::b::3"}));  // committed, seen from outside
 }
 
+// The removal acts on the ids that match when it starts, however many there are and whatever the
+// deletes change in the table: here a trigger adds a matching row at the first delete, which a
+// query stepped between the deletes would go on to visit.
+TEST_F(BlacklistTest, PrefixRemovalActsOnTheIdsMatchingAtItsStart) {
+  std::vector<std::string> matching, other;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string n = std::to_string(i);
+    matching.push_back("a::" + n + "::with-a-name-long-enough-to-fill-pages");
+    other.push_back("b::" + n);
+    ASSERT_TRUE(store().add_to_blacklist(UnitId(matching.back())));
+    ASSERT_TRUE(store().add_to_blacklist(UnitId(other.back())));
+  }
+  RawDb(path_).exec("CREATE TRIGGER late AFTER DELETE ON blacklist WHEN OLD.unit_id = '" +
+                    matching.front() +
+                    "' BEGIN INSERT INTO blacklist (unit_id) VALUES ('a::late'); END;");
+  ASSERT_TRUE(store().remove_prefix_from_blacklist("a::"));
+  std::vector<std::string> expected = other;
+  expected.push_back("a::late");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(RawDb(path_).rows("SELECT unit_id FROM blacklist ORDER BY unit_id"), expected);
+  for (const auto& id : matching) ASSERT_FALSE(blacklisted(id.c_str())) << id;
+  for (const auto& id : other) ASSERT_TRUE(blacklisted(id.c_str())) << id;
+}
+
 TEST_F(BlacklistTest, ReadersShareTheStoreWhileLookupsRecordNewIds) {
   Shared<BlacklistStore> shared(std::move(*store_));
   auto outer = shared.read();

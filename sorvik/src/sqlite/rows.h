@@ -37,11 +37,14 @@ auto collect_rows(Statement& statement, ReadRow read_row, std::string_view conte
 
 inline Result<std::int64_t> read_key(Statement& statement) { return statement.read_i64(0); }
 
-// Every row of `select` (a statement without parameters) read as a UnitId from its text column 0.
-inline Result<std::vector<UnitId>> collect_unit_ids(Connection& conn, std::string_view select) {
+// Every row of `select`, run with `values` as its parameters, read as a UnitId from its text
+// column 0.
+template <class... Values>
+Result<std::vector<UnitId>> collect_unit_ids(Connection& conn, std::string_view select,
+                                             const Values&... values) {
   auto query = conn.prepare_cached(select);
   if (!query) return fail(std::move(query.error()));
-  if (auto bound = (*query)->bind(); !bound) return fail(std::move(bound.error()));
+  if (auto bound = (*query)->bind(values...); !bound) return fail(std::move(bound.error()));
   return collect_rows(**query, [](Statement& row) -> Result<UnitId> {
     auto text = row.read_text(0);
     if (!text) return fail(std::move(text.error()));
