@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <random>
 #include <system_error>
 
@@ -93,42 +94,116 @@ bool is_utf8(std::string_view bytes) {
   return true;
 }
 
-Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes) {
-  static std::atomic<unsigned> counter{0};
-  const std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
-  std::filesystem::path temp;
-  int raw = -1;
-  for (int attempt = 0; raw < 0; ++attempt) {
-    const std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                             "-" + std::to_string(counter++) + "-" +
-                             std::to_string(std::random_device{}());
-    temp = dir / name;
-    raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (raw < 0 && (errno != EEXIST || attempt == 8)) return fail(os_error(errno));
-  }
-  Fd fd(raw);
-  auto abandon = [&temp](int code) {
-    ::unlink(temp.c_str());
-    return fail(os_error(code));
-  };
-  struct stat target;
-  if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
-      ::fchmod(fd.get(), target.st_mode & 07777) != 0) {
-    return abandon(errno);
-  }
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
+namespace {
+
+// Writes all of `bytes` to `fd`; errno on failure.
+int write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return abandon(errno);
+      return errno;
     }
-    written += static_cast<std::size_t>(n);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  if (::fsync(fd.get()) != 0) return abandon(errno);
-  if (const int code = fd.close(); code != 0) return abandon(code);
-  if (::rename(temp.c_str(), path.c_str()) != 0) return abandon(errno);
+  return 0;
+}
+
+std::filesystem::path folder_of(const std::filesystem::path& path) {
+  return path.parent_path().empty() ? "." : path.parent_path();
+}
+
+// A new file beside `target` holding `bytes`, flushed to disk and closed; removed again by
+// discard() unless it has been moved into place.
+class NewFile {
+ public:
+  static std::expected<NewFile, FileWriteFailure> write(const std::filesystem::path& target,
+                                                        std::string_view bytes) {
+    static std::atomic<unsigned> counter{0};
+    NewFile file;
+    int raw = -1;
+    for (int attempt = 0; raw < 0; ++attempt) {
+      file.path_ = folder_of(target) /
+                   ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(counter++) + "-" + std::to_string(std::random_device{}()));
+      raw = ::open(file.path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (raw < 0 && (errno != EEXIST || attempt == 8)) {
+        return std::unexpected(FileWriteFailure{true, os_error(errno)});
+      }
+    }
+    Fd fd(raw);
+    int code = 0;
+    // An existing target's permission bits carry over.
+    struct stat existing;
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::fchmod(fd.get(), existing.st_mode & 07777) != 0) {
+      code = errno;
+    }
+    if (code == 0) code = write_all(fd.get(), bytes);
+    if (code == 0 && ::fsync(fd.get()) != 0) code = errno;
+    if (const int closed = fd.close(); code == 0) code = closed;
+    if (code != 0) {
+      file.discard();
+      return std::unexpected(FileWriteFailure{false, os_error(code)});
+    }
+    return file;
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+  void discard() const { ::unlink(path_.c_str()); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Flushes the folder's entries, so that a rename or link in it survives a power cut; errno when
+// the flush fails. A folder this process cannot open for reading, or a file system that cannot
+// flush folders (EINVAL), keeps what it keeps.
+int sync_folder(const std::filesystem::path& folder) {
+  Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) return 0;
+  if (::fsync(fd.get()) != 0 && errno != EINVAL) return errno;
+  return 0;
+}
+
+// Moves `from` to the free name `to`: the kernel's no-replace rename, or where the file system
+// refuses that flag, a hard link and the removal of `from`. errno on failure; EEXIST when the name
+// is taken, in which case `from` stays.
+int move_to_free_name(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (::link(from.c_str(), to.c_str()) != 0) return errno;
+  ::unlink(from.c_str());
+  return 0;
+}
+
+}  // namespace
+
+Result<void> replace_file(const std::filesystem::path& path, std::string_view bytes) {
+  auto file = NewFile::write(path, bytes);
+  if (!file) return fail(std::move(file.error().error));
+  if (::rename(file->path().c_str(), path.c_str()) != 0) {
+    const int code = errno;
+    file->discard();
+    return fail(os_error(code));
+  }
+  if (const int code = sync_folder(folder_of(path)); code != 0) return fail(os_error(code));
   return {};
+}
+
+std::expected<bool, FileWriteFailure> create_file(const std::filesystem::path& path,
+                                                  std::string_view bytes) {
+  auto file = NewFile::write(path, bytes);
+  if (!file) return std::unexpected(std::move(file.error()));
+  if (const int code = move_to_free_name(file->path(), path); code != 0) {
+    file->discard();
+    if (code == EEXIST) return false;
+    return std::unexpected(FileWriteFailure{true, os_error(code)});
+  }
+  if (const int code = sync_folder(folder_of(path)); code != 0) {
+    return std::unexpected(FileWriteFailure{false, os_error(code)});
+  }
+  return true;
 }
 
 }  // namespace sorvik

@@ -1,15 +1,10 @@
 // The engine's opening (folder preparation, assembly) and its facade.
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "scheduler/scheduler.h"
+#include "sorvik/file_text.h"
 #include "sorvik/practice_engine.h"
 
 namespace sorvik {
@@ -29,41 +24,18 @@ Error os_error(int code) { return Error(std::generic_category().message(code)); 
 
 Error failure(const char* text, Error cause) { return Error(text).caused_by(std::move(cause)); }
 
-// Writes all of `bytes` to `fd`; errno on failure.
-int write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
-
-// Creates `target` holding `bytes` as one step: the bytes go to a temporary file beside it, which
-// is flushed and then moved into place only when no file exists there yet. The temporary file is
-// removed on every failure. An existing target is left untouched (reported as success when it is
-// a regular file).
+// Creates `target` holding `bytes` as one step (create_file). An existing target is left
+// untouched (reported as success when it is a regular file).
 Result<void> create_preferences_file(const fs::path& target, std::string_view bytes) {
-  std::string temp = (target.parent_path() / ".user_preferences.json.XXXXXX").string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return fail(failure("failed to create user_preferences.json file", os_error(errno)));
-  int code = ::fchmod(fd, 0644) == 0 ? 0 : errno;
-  if (code == 0) code = write_all(fd, bytes);
-  if (code == 0 && ::fsync(fd) != 0) code = errno;
-  if (::close(fd) != 0 && code == 0) code = errno;
-  if (code != 0) {
-    ::unlink(temp.c_str());
-    return fail(failure("failed to write to user_preferences.json file", os_error(code)));
+  auto created = create_file(target, bytes);
+  if (!created) {
+    return fail(failure(created.error().at_create ? "failed to create user_preferences.json file"
+                                                  : "failed to write to user_preferences.json file",
+                        std::move(created.error().error)));
   }
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
-    code = errno;
-    ::unlink(temp.c_str());
-    std::error_code ec;
-    if (code == EEXIST && fs::is_regular_file(target, ec)) return {};
-    return fail(failure("failed to create user_preferences.json file", os_error(code)));
+  std::error_code ec;
+  if (!*created && !fs::is_regular_file(target, ec)) {
+    return fail(failure("failed to create user_preferences.json file", os_error(EEXIST)));
   }
   return {};
 }
