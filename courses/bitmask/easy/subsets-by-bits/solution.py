@@ -4,7 +4,12 @@ def subsets_by_bits(nums):
 
 
 # --- tests ---
-assert subsets_by_bits([1, 2, 3]) == [[], [1], [2], [1, 2], [3], [1, 3], [2, 3], [1, 2, 3]]
-assert subsets_by_bits([0]) == [[], [0]]
+from itertools import combinations
+
+assert subsets_by_bits([7, -2, 5]) == [[], [7], [-2], [7, -2], [5], [7, 5], [-2, 5], [7, -2, 5]]
 assert subsets_by_bits([]) == [[]]
-assert len(subsets_by_bits(list(range(10)))) == 1024
+assert subsets_by_bits([0]) == [[], [0]]
+nums = [3, 1, 4, 9, 2, 6]
+listed = subsets_by_bits(nums)
+assert len(listed) == 64
+assert sorted(map(tuple, listed)) == sorted(c for k in range(7) for c in combinations(nums, k))

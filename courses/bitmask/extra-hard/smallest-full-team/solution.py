@@ -21,7 +21,27 @@ def smallest_full_team(required, people):
 
 
 # --- tests ---
-assert smallest_full_team(["sql", "ui", "ops"], [["sql"], ["ui"], ["ui", "ops"]]) == [0, 2]
+import itertools
+import random
+
+assert smallest_full_team(["paint", "wire", "plumb", "tile"],
+                          [["paint", "tile"], ["wire"], ["plumb", "wire"], ["tile"]]) == [0, 2]
 assert smallest_full_team(["go"], [["rust"], ["go", "rust"]]) == [1]
 assert smallest_full_team(["a", "b"], [["a", "b"], ["a"], ["b"]]) == [0]
 assert len(smallest_full_team(list("abcd"), [["a"], ["b"], ["c"], ["d"], ["a", "b", "c"], ["b", "c", "d"]])) == 2
+
+
+def covers(required, people, team):
+    return set(required) <= {s for i in team for s in people[i]}
+
+
+rng = random.Random(57)
+for _ in range(150):
+    required = list("abcde"[:rng.randint(1, 5)])
+    people = [rng.sample("abcdefg", rng.randint(1, 3)) for _ in range(rng.randint(1, 6))]
+    if not covers(required, people, range(len(people))):
+        continue
+    team = smallest_full_team(required, people)
+    smallest = next(k for k in range(len(people) + 1)
+                    if any(covers(required, people, c) for c in itertools.combinations(range(len(people)), k)))
+    assert team == sorted(team) and covers(required, people, team) and len(team) == smallest, (required, people)

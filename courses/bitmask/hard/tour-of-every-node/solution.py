@@ -19,8 +19,38 @@ def shortest_tour(graph):
 
 
 # --- tests ---
-assert shortest_tour([[1, 2, 3], [0], [0], [0]]) == 4
-assert shortest_tour([[1], [0, 2, 4], [1, 3, 4], [2], [1, 2]]) == 4
+import itertools
+import random
+
+assert shortest_tour([[1], [0, 2, 3], [1], [1, 4], [3]]) == 5
+assert shortest_tour([[1, 2], [0, 2], [0, 1, 3], [2, 4], [3, 5], [4]]) == 5
 assert shortest_tour([[]]) == 0
 assert shortest_tour([[1], [0]]) == 1
-assert shortest_tour([[1], [0, 2], [1, 3], [2]]) == 3
+assert shortest_tour([[1, 2, 3], [0], [0], [0]]) == 4          # a star: back to the centre twice
+
+
+def tour_by_orders(graph):
+    # Shortest distances between all pairs, then the best order of visiting the nodes.
+    n = len(graph)
+    dist = [[0 if i == j else float("inf") for j in range(n)] for i in range(n)]
+    for u in range(n):
+        for v in graph[u]:
+            dist[u][v] = 1
+    for m in range(n):
+        for i in range(n):
+            for j in range(n):
+                dist[i][j] = min(dist[i][j], dist[i][m] + dist[m][j])
+    return min(sum(dist[a][b] for a, b in zip(order, order[1:]))
+               for order in itertools.permutations(range(n)))
+
+
+rng = random.Random(56)
+for _ in range(120):
+    n = rng.randint(1, 6)
+    edges = {(rng.randrange(i), i) for i in range(1, n)}            # a random tree keeps it connected
+    edges |= {tuple(sorted(rng.sample(range(n), 2))) for _ in range(rng.randint(0, 3)) if n > 1}
+    graph = [[] for _ in range(n)]
+    for a, b in edges:
+        graph[a].append(b)
+        graph[b].append(a)
+    assert shortest_tour(graph) == tour_by_orders(graph), graph

@@ -16,9 +16,17 @@ def cheapest_assignment(cost):
 
 
 # --- tests ---
+import random
 from itertools import permutations
+
 assert cheapest_assignment([[9, 2, 7], [6, 4, 3], [5, 8, 1]]) == 9
 assert cheapest_assignment([[4]]) == 4
 assert cheapest_assignment([[1, 1], [1, 1]]) == 2
-m = [[(i * 7 + j * 13) % 10 for j in range(6)] for i in range(6)]
-assert cheapest_assignment(m) == min(sum(m[w][p[w]] for w in range(6)) for p in permutations(range(6)))
+assert cheapest_assignment([[0, 50000], [50000, 0]]) == 0
+
+rng = random.Random(51)
+for _ in range(100):
+    n = rng.randint(1, 6)
+    cost = [[rng.randint(0, 20) for _ in range(n)] for _ in range(n)]
+    expected = min(sum(cost[w][p[w]] for w in range(n)) for p in permutations(range(n)))
+    assert cheapest_assignment(cost) == expected, cost

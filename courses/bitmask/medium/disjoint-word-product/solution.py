@@ -15,7 +15,18 @@ def disjoint_product(words):
 
 
 # --- tests ---
-assert disjoint_product(["abcw", "baz", "foo", "bar", "xtfn", "abcdef"]) == 16
-assert disjoint_product(["a", "aa", "aaa"]) == 0
+import random
+
+assert disjoint_product(["planet", "dog", "crux", "mist", "by"]) == 24
+assert disjoint_product(["ox", "box", "fox"]) == 0
 assert disjoint_product(["a", "ab", "abc", "d", "cd", "bcd", "abcd"]) == 4
 assert disjoint_product(["ab", "cd"]) == 4
+assert disjoint_product(["aaaa", "b", "aa"]) == 4      # same letters: the longer word counts
+
+rng = random.Random(52)
+for _ in range(200):
+    words = ["".join(rng.choice("abcdef") for _ in range(rng.randint(1, 5)))
+             for _ in range(rng.randint(2, 8))]
+    expected = max([len(a) * len(b) for i, a in enumerate(words) for b in words[i + 1:]
+                    if not set(a) & set(b)], default=0)
+    assert disjoint_product(words) == expected, words

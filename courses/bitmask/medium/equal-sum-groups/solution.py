@@ -19,9 +19,31 @@ def equal_sum_groups(nums, k):
 
 
 # --- tests ---
-assert equal_sum_groups([5, 2, 3, 4, 1, 3], 3) is True
-assert equal_sum_groups([1, 2, 3, 4], 3) is False
+import itertools
+import random
+
+assert equal_sum_groups([6, 2, 7, 1, 3, 5], 3) is True
+assert equal_sum_groups([3, 3, 3, 5], 2) is False
 assert equal_sum_groups([7], 1) is True
 assert equal_sum_groups([2, 2, 2, 2], 4) is True
 assert equal_sum_groups([1, 1, 1, 1, 2, 2, 2, 2], 4) is True
 assert equal_sum_groups([3, 3, 4, 4, 4], 3) is False
+assert equal_sum_groups([9, 1], 1) is True
+
+
+def groups_by_labels(nums, k):
+    for labels in itertools.product(range(k), repeat=len(nums)):
+        sums = [0] * k
+        for x, g in zip(nums, labels):
+            sums[g] += x
+        if len(set(sums)) == 1 and len(set(labels)) == k:
+            return True
+    return False
+
+
+rng = random.Random(53)
+for _ in range(200):
+    n = rng.randint(1, 6)
+    nums = [rng.randint(1, 6) for _ in range(n)]
+    k = rng.randint(1, min(n, 3))
+    assert equal_sum_groups(nums, k) == groups_by_labels(nums, k), (nums, k)

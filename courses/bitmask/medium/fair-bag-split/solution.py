@@ -20,8 +20,29 @@ def fair_split(bags, k):
 
 
 # --- tests ---
-assert fair_split([8, 15, 10, 20, 8], 2) == 31
-assert fair_split([6, 1, 3, 2, 2, 4, 1, 2], 3) == 7
+import itertools
+import random
+
+assert fair_split([12, 7, 9, 4, 11], 2) == 22
+assert fair_split([5, 9, 2, 6, 3, 8, 4], 3) == 13
 assert fair_split([3, 3, 2, 2, 2], 2) == 6
 assert fair_split([5, 5], 2) == 5
 assert fair_split([1, 1, 1, 100], 4) == 100
+
+
+def split_by_labels(bags, k):
+    best = float("inf")
+    for labels in itertools.product(range(k), repeat=len(bags)):
+        shares = [0] * k
+        for b, child in zip(bags, labels):
+            shares[child] += b
+        best = min(best, max(shares))
+    return best
+
+
+rng = random.Random(54)
+for _ in range(150):
+    n = rng.randint(2, 6)
+    bags = [rng.randint(1, 12) for _ in range(n)]
+    k = rng.randint(2, min(n, 3))
+    assert fair_split(bags, k) == split_by_labels(bags, k), (bags, k)

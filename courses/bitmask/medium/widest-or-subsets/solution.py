@@ -14,7 +14,19 @@ def widest_or_subsets(nums):
 
 
 # --- tests ---
-assert widest_or_subsets([3, 1]) == 2
-assert widest_or_subsets([2, 2, 2]) == 7
-assert widest_or_subsets([3, 2, 1, 5]) == 6
+import itertools
+import random
+from functools import reduce
+
+assert widest_or_subsets([4, 1, 5]) == 5
+assert widest_or_subsets([6, 6]) == 3
+assert widest_or_subsets([1, 2, 4, 7]) == 9
 assert widest_or_subsets([8]) == 1
+assert widest_or_subsets([2, 2, 2]) == 7
+
+rng = random.Random(55)
+for _ in range(200):
+    nums = [rng.randint(1, 9) for _ in range(rng.randint(1, 7))]
+    ors = [reduce(lambda a, b: a | b, c) for k in range(1, len(nums) + 1)
+           for c in itertools.combinations(nums, k)]
+    assert widest_or_subsets(nums) == ors.count(max(ors)), nums
