@@ -6,8 +6,17 @@ def three_step(n):
 
 
 # --- tests ---
-assert three_step(4) == 4
-assert three_step(25) == 1389537
-assert three_step(0) == 0
-assert three_step(1) == 1
-assert three_step(2) == 1
+from functools import lru_cache
+
+assert three_step(6) == 13
+assert three_step(30) == 29249425
+assert [three_step(n) for n in range(3)] == [0, 1, 1]
+assert three_step(60) == 2544489349890656
+
+
+@lru_cache(maxsize=None)
+def by_definition(n):
+    return (0, 1, 1)[n] if n < 3 else by_definition(n - 1) + by_definition(n - 2) + by_definition(n - 3)
+
+
+assert all(three_step(n) == by_definition(n) for n in range(61))

@@ -14,7 +14,30 @@ def cheapest_cuts(n, cuts):
 
 
 # --- tests ---
-assert cheapest_cuts(7, [1, 3, 4, 5]) == 16
-assert cheapest_cuts(9, [5, 6, 1, 4, 2]) == 22
-assert cheapest_cuts(10, [5]) == 10
-assert cheapest_cuts(4, [1, 2, 3]) == 8
+import random
+from itertools import permutations
+
+assert cheapest_cuts(8, [2, 5, 6]) == 16
+assert cheapest_cuts(12, [3, 8, 1, 10, 6]) == 31
+assert cheapest_cuts(10, [4]) == 10
+assert cheapest_cuts(5 * 10 ** 8, [1, 2 * 10 ** 8]) == 5 * 10 ** 8 + 2 * 10 ** 8
+
+
+def brute(n, cuts):
+    best = None
+    for order in permutations(cuts):
+        pieces, total = [(0, n)], 0
+        for c in order:
+            lo, hi = next(p for p in pieces if p[0] < c < p[1])
+            total += hi - lo
+            pieces.remove((lo, hi))
+            pieces += [(lo, c), (c, hi)]
+        best = total if best is None else min(best, total)
+    return best
+
+
+rng = random.Random(745)
+for _ in range(150):
+    n = rng.randint(2, 20)
+    cuts = rng.sample(range(1, n), rng.randint(1, min(5, n - 1)))
+    assert cheapest_cuts(n, cuts) == brute(n, cuts), (n, cuts)

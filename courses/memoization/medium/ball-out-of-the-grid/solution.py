@@ -15,18 +15,25 @@ def ways_out(m, n, moves, row, col, mod=10**9 + 7):
 
 
 # --- tests ---
-assert ways_out(2, 2, 2, 0, 0) == 6
-assert ways_out(1, 3, 3, 0, 1) == 12
+import random
+
+assert ways_out(2, 3, 2, 0, 1) == 6
+assert ways_out(3, 3, 2, 1, 1) == 4
 assert ways_out(3, 3, 0, 1, 1) == 0
 assert ways_out(1, 1, 1, 0, 0) == 4
+assert 0 <= ways_out(40, 40, 40, 20, 20) < 10 ** 9 + 7
 
 
-def _walks(m, n, moves, r, c):
+def walks(m, n, moves, r, c):                         # every sequence, no cache
     if not (0 <= r < m and 0 <= c < n):
         return 1
     if moves == 0:
         return 0
-    return sum(_walks(m, n, moves - 1, r + dr, c + dc) for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+    return sum(walks(m, n, moves - 1, r + dr, c + dc) for dr, dc in ((1, 0), (-1, 0), (0, 1), (0, -1)))
 
 
-assert all(ways_out(3, 2, k, 1, 0) == _walks(3, 2, k, 1, 0) for k in range(7))
+rng = random.Random(767)
+for _ in range(100):
+    m, n, k = rng.randint(1, 3), rng.randint(1, 3), rng.randint(0, 6)
+    r, c = rng.randrange(m), rng.randrange(n)
+    assert ways_out(m, n, k, r, c) == walks(m, n, k, r, c), (m, n, k, r, c)
