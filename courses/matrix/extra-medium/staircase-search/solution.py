@@ -14,10 +14,31 @@ def staircase_search(matrix, target):
 
 
 # --- tests ---
-grid = [[1, 4, 7, 11, 15], [2, 5, 8, 12, 19], [3, 6, 9, 16, 22],
-        [10, 13, 14, 17, 24], [18, 21, 23, 26, 30]]
-assert staircase_search(grid, 5) is True
-assert staircase_search(grid, 20) is False
+import random
+
+grid = [[2, 5, 9, 14], [4, 8, 13, 20], [7, 11, 16, 25], [12, 15, 22, 31]]
+assert staircase_search(grid, 16) is True
+assert staircase_search(grid, 10) is False
+assert staircase_search(grid, 1) is False
+assert staircase_search(grid, 40) is False
 assert all(staircase_search(grid, v) for row in grid for v in row)
-assert staircase_search([[1]], 0) is False
 assert staircase_search([], 3) is False
+
+
+# Cross-check on random matrices sorted along rows and columns (ties allowed).
+def sorted_matrix(rng, m, n):
+    a = [[0] * n for _ in range(m)]
+    for r in range(m):
+        for c in range(n):
+            above = a[r - 1][c] if r else -5
+            left = a[r][c - 1] if c else -5
+            a[r][c] = max(above, left) + rng.randint(0, 3)
+    return a
+
+
+rng = random.Random(240)
+for _ in range(200):
+    a = sorted_matrix(rng, rng.randint(1, 5), rng.randint(1, 5))
+    present = {v for row in a for v in row}
+    for t in range(-6, max(present) + 3):
+        assert staircase_search(a, t) == (t in present), (a, t)

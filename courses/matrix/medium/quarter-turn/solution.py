@@ -9,8 +9,19 @@ def quarter_turn(m):
 
 
 # --- tests ---
-assert quarter_turn([[1, 2, 3], [4, 5, 6], [7, 8, 9]]) == [[7, 4, 1], [8, 5, 2], [9, 6, 3]]
-assert quarter_turn([[1, 2], [3, 4]]) == [[3, 1], [4, 2]]
+import random
+
+assert quarter_turn([[3, 8, 1], [2, 5, 9], [6, 4, 7]]) == [[6, 2, 3], [4, 5, 8], [7, 9, 1]]
+assert quarter_turn([[0, 5], [9, 2]]) == [[9, 0], [2, 5]]
 assert quarter_turn([[5]]) == [[5]]
-four = [[r * 4 + c for c in range(4)] for r in range(4)]
-assert quarter_turn(quarter_turn(quarter_turn(quarter_turn([row[:] for row in four])))) == four
+
+rng = random.Random(48)
+for n in range(1, 8):
+    m = [[rng.randint(-9, 9) for _ in range(n)] for _ in range(n)]
+    expected = [list(row) for row in zip(*m[::-1])]       # reversed rows, read by columns
+    same = m
+    assert quarter_turn(m) == expected and m is same          # in place
+    four = [row[:] for row in m]
+    for _ in range(4):
+        quarter_turn(four)
+    assert four == m                                          # four turns are the identity

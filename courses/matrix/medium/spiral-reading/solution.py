@@ -22,9 +22,42 @@ def spiral(matrix):
 
 
 # --- tests ---
-assert spiral([[1, 2, 3], [4, 5, 6], [7, 8, 9]]) == [1, 2, 3, 6, 9, 8, 7, 4, 5]
-assert spiral([[1, 2, 3, 4], [5, 6, 7, 8], [9, 10, 11, 12]]) == [
-    1, 2, 3, 4, 8, 12, 11, 10, 9, 5, 6, 7]
-assert spiral([[1, 2, 3]]) == [1, 2, 3]
-assert spiral([[1], [2], [3]]) == [1, 2, 3]
-assert spiral([[7]]) == [7]
+import random
+
+cases = [
+    ([[5, 1, 8], [3, 9, 2], [7, 4, 6]], [5, 1, 8, 2, 6, 4, 7, 3, 9]),
+    ([[6, 2], [9, 0], [4, 7], [1, 3]], [6, 2, 0, 7, 3, 1, 4, 9]),
+    ([[4, 8, 5]], [4, 8, 5]),                 # a single row is read once
+    ([[1], [2], [3]], [1, 2, 3]),
+    ([[7]], [7]),
+]
+for matrix, expected in cases:
+    assert spiral(matrix) == expected, matrix
+
+
+# Cross-check: walk like a robot, turning right at an edge or at a visited cell.
+def brute(matrix):
+    m, n = len(matrix), len(matrix[0])
+    seen, out = set(), []
+    r = c = d = 0
+    steps = [(0, 1), (1, 0), (0, -1), (-1, 0)]
+    for _ in range(m * n):
+        out.append(matrix[r][c])
+        seen.add((r, c))
+        nr, nc = r + steps[d][0], c + steps[d][1]
+        if not (0 <= nr < m and 0 <= nc < n) or (nr, nc) in seen:
+            d = (d + 1) % 4
+            nr, nc = r + steps[d][0], c + steps[d][1]
+        r, c = nr, nc
+    return out
+
+
+rng = random.Random(54)
+for _ in range(200):
+    m, n = rng.randint(1, 7), rng.randint(1, 7)
+    matrix = [[rng.randint(-9, 9) for _ in range(n)] for _ in range(m)]
+    assert spiral(matrix) == brute(matrix), matrix
+
+# Every value is read exactly once, even for long thin matrices.
+thin = [[r * 3 + c for c in range(3)] for r in range(60)]
+assert sorted(spiral(thin)) == list(range(180))
