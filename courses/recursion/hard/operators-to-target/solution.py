@@ -23,8 +23,32 @@ def operators_to_target(num, target):
 
 
 # --- tests ---
-assert operators_to_target("123", 6) == ["1*2*3", "1+2+3"]
-assert operators_to_target("105", 5) == ["1*0+5", "10-5"]
+import itertools
+import random
+import re
+
+assert operators_to_target("6152", 9) == ["6*1+5-2", "6+1*5-2", "61-52"]
+assert operators_to_target("3052", 13) == ["3+0+5*2", "3-0+5*2"]
+assert operators_to_target("704", 28) == []
 assert operators_to_target("00", 0) == ["0*0", "0+0", "0-0"]
 assert operators_to_target("5", 5) == ["5"]
-assert operators_to_target("3456237490", 9191) == []
+assert operators_to_target("987654321", 987654321) == ["987654321"]
+
+
+def brute(num, target):
+    # Every choice of gap symbol, written out and evaluated by Python itself.
+    found = []
+    for gaps in itertools.product(["", "+", "-", "*"], repeat=len(num) - 1):
+        expr = num[0] + "".join(g + d for g, d in zip(gaps, num[1:]))
+        if any(len(x) > 1 and x[0] == "0" for x in re.split(r"[-+*]", expr)):
+            continue
+        if eval(expr) == target:
+            found.append(expr)
+    return sorted(found)
+
+
+rng = random.Random(2207)
+for _ in range(150):
+    num = "".join(rng.choice("0123") for _ in range(rng.randint(1, 5)))
+    target = rng.randint(-10, 20)
+    assert operators_to_target(num, target) == brute(num, target), (num, target)

@@ -16,7 +16,13 @@ def all_orderings(nums):
 
 
 # --- tests ---
-assert sorted(all_orderings([1, 2, 3])) == [[1, 2, 3], [1, 3, 2], [2, 1, 3], [2, 3, 1], [3, 1, 2], [3, 2, 1]]
+import itertools
+
+assert all_orderings([7, -2, 5]) == [[7, -2, 5], [7, 5, -2], [-2, 7, 5], [-2, 5, 7], [5, -2, 7], [5, 7, -2]]
 assert all_orderings([]) == [[]]
 assert all_orderings([9]) == [[9]]
-assert len({tuple(p) for p in all_orderings(range(6))}) == 720
+for n in range(1, 8):
+    values = [3 * i - 10 for i in range(n)]
+    got = all_orderings(values)
+    assert sorted(got) == sorted(list(p) for p in itertools.permutations(values)), n
+    assert len({tuple(p) for p in got}) == len(got)

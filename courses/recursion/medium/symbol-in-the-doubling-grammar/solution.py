@@ -6,8 +6,13 @@ def grammar_symbol(n, k):
 
 
 # --- tests ---
-assert grammar_symbol(2, 2) == 1
-assert grammar_symbol(4, 6) == 0
+assert grammar_symbol(5, 12) == 1
+assert grammar_symbol(40, 549755813888) == 1
 assert grammar_symbol(1, 1) == 0
-assert [grammar_symbol(4, k) for k in range(1, 9)] == [0, 1, 1, 0, 1, 0, 0, 1]
-assert all(grammar_symbol(30, k) == bin(k - 1).count("1") % 2 for k in (1, 2, 3, 2 ** 29, 123456789))
+assert all(grammar_symbol(45, k) == bin(k - 1).count("1") % 2 for k in (1, 2, 3, 2 ** 44, 123456789))
+
+# Against building the rows by the rewriting rule.
+row = "0"
+for n in range(1, 12):
+    assert "".join(str(grammar_symbol(n, k)) for k in range(1, len(row) + 1)) == row, n
+    row = "".join("01" if ch == "0" else "10" for ch in row)
