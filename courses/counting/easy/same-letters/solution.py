@@ -10,8 +10,15 @@ def same_letters(a, b):
 
 
 # --- tests ---
-assert same_letters("listen", "silent") is True
-assert same_letters("aab", "abb") is False
-assert same_letters("", "") is True
-assert same_letters("a", "ab") is False
-assert same_letters("zz", "zz") is True
+import random
+
+assert same_letters("dusty", "study") is True
+assert same_letters("teen", "tent") is False
+for a, b, expected in [("", "", True), ("a", "ab", False), ("zz", "zz", True), ("ab", "ba", True), ("aab", "abb", False)]:
+    assert same_letters(a, b) is expected, (a, b)
+
+rng = random.Random(242)
+for _ in range(300):
+    a = "".join(rng.choice("abc") for _ in range(rng.randint(0, 6)))
+    b = "".join(rng.sample(a, len(a))) if rng.random() < 0.5 else "".join(rng.choice("abc") for _ in range(rng.randint(0, 6)))
+    assert same_letters(a, b) is (sorted(a) == sorted(b)), (a, b)

@@ -19,26 +19,32 @@ def one_removal_from_even(nums):
 
 
 # --- tests ---
+import random
 from collections import Counter
 
 
-def brute(nums):
+def longest_by_trying(nums):
+    # every prefix, every element removed, counts compared
     best = 0
     for i in range(1, len(nums) + 1):
         pre = nums[:i]
-        for j in range(i):
-            c = Counter(pre[:j] + pre[j + 1:])
-            if len(set(c.values())) <= 1:
-                best = i
-                break
+        if any(len(set(Counter(pre[:j] + pre[j + 1:]).values())) <= 1 for j in range(i)):
+            best = i
     return best
 
 
-assert one_removal_from_even([4, 4, 6, 6, 9, 8, 8, 9]) == 7
-assert one_removal_from_even([6, 6, 6, 7, 7, 7, 8, 8, 8, 9]) == 10
-assert one_removal_from_even([7, 7, 7]) == 3
-assert one_removal_from_even([1, 2]) == 2
-import random
-for _ in range(200):
-    arr = [random.randint(1, 3) for _ in range(random.randint(2, 9))]
-    assert one_removal_from_even(arr) == brute(arr), arr
+assert one_removal_from_even([8, 1, 8, 1, 3, 8, 1, 3, 3, 6]) == 10
+assert one_removal_from_even([3, 1, 3, 2, 1, 2, 5, 5, 3]) == 9
+assert one_removal_from_even([5, 3, 5, 3, 7, 3, 5, 7]) == 7
+for nums, length in [
+    ([7, 7, 7], 3),               # one distinct value
+    ([1, 2], 2),                  # all counts one
+    ([4, 4, 2, 2], 3),            # the full list has no removal that works
+    ([6, 6, 6, 6, 9, 9], 5),
+]:
+    assert one_removal_from_even(nums) == length, nums
+
+rng = random.Random(1224)
+for _ in range(300):
+    nums = [rng.randint(1, 3) for _ in range(rng.randint(2, 9))]
+    assert one_removal_from_even(nums) == longest_by_trying(nums), nums

@@ -9,9 +9,15 @@ def can_mirror(s):
 
 
 # --- tests ---
-assert can_mirror("carerac") is True
-assert can_mirror("code") is False
-assert can_mirror("a") is True
-assert can_mirror("aab") is True
-assert can_mirror("aabbccd") is True
-assert can_mirror("abcabd") is False
+import random
+from itertools import permutations
+
+assert can_mirror("vveel") is True
+assert can_mirror("tattoo") is False
+for s, expected in [("a", True), ("aab", True), ("aabbccd", True), ("abcabd", False), ("ab", False)]:
+    assert can_mirror(s) is expected, s
+
+rng = random.Random(266)
+for _ in range(200):
+    s = "".join(rng.choice("abc") for _ in range(rng.randint(1, 6)))
+    assert can_mirror(s) is any(p == p[::-1] for p in permutations(s)), s
