@@ -5,7 +5,8 @@ def closest_pairs(nums):
 
 
 # --- tests ---
-assert closest_pairs([4, 2, 1, 3]) == [[1, 2], [2, 3], [3, 4]]
-assert closest_pairs([3, 8, -10, 23, 19, -4, -14, 27]) == [[-14, -10], [19, 23], [23, 27]]
+assert closest_pairs([9, 4, 15, 7, 12, 1]) == [[7, 9]]
+assert closest_pairs([-6, 2, -2, 6]) == [[-6, -2], [-2, 2], [2, 6]]
 assert closest_pairs([5, -5]) == [[-5, 5]]
 assert closest_pairs([1, 10, 4]) == [[1, 4]]
+assert closest_pairs([10 ** 8, -10 ** 8, 0]) == [[-10 ** 8, 0], [0, 10 ** 8]]

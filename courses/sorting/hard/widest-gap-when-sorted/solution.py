@@ -25,10 +25,14 @@ def _slow(nums):
 
 
 # --- tests ---
-assert widest_gap([3, 6, 9, 1]) == 3
-assert widest_gap([10]) == 0
+import random
+
+assert widest_gap([13, 2, 27, 8, 20]) == 7
+assert widest_gap([4]) == 0
+assert widest_gap([6, 6, 6]) == 0
 assert widest_gap([]) == 0
-assert widest_gap([5, 5, 5]) == 0
-assert widest_gap([1, 10**9]) == 10**9 - 1
-sample = [(i * 7919) % 1009 for i in range(60)]
-assert widest_gap(sample) == _slow(sample)
+assert widest_gap([1, 2 * 10 ** 9]) == 2 * 10 ** 9 - 1
+rng = random.Random(61)
+for _ in range(300):
+    sample = [rng.randint(0, rng.choice((5, 50, 10 ** 6))) for _ in range(rng.randint(0, 12))]
+    assert widest_gap(sample) == _slow(sample), sample

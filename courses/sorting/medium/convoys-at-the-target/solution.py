@@ -11,8 +11,32 @@ def convoys(target, position, speed):
 
 
 # --- tests ---
-assert convoys(12, [10, 8, 0, 5, 3], [2, 4, 1, 1, 3]) == 3
+import random
+from fractions import Fraction
+
+assert convoys(20, [14, 2, 9, 17, 5], [3, 2, 1, 1, 2]) == 2
+assert convoys(12, [6, 0], [2, 4]) == 1
 assert convoys(10, [3], [3]) == 1
 assert convoys(10, [], []) == 0
 assert convoys(100, [0, 2, 4], [4, 2, 1]) == 1
 assert convoys(10, [6, 8], [3, 2]) == 2
+
+
+def convoys_by_arrivals(target, position, speed):
+    # Exact arrival of each car: never earlier than the car directly ahead of it.
+    order = sorted(range(len(position)), key=lambda i: -position[i])
+    arrival, ahead = [], None
+    for i in order:
+        alone = Fraction(target - position[i], speed[i])
+        ahead = alone if ahead is None else max(alone, ahead)
+        arrival.append(ahead)
+    return len(set(arrival))
+
+
+rng = random.Random(62)
+for _ in range(300):
+    target = rng.randint(1, 30)
+    n = rng.randint(0, min(6, target))
+    position = rng.sample(range(target), n)
+    speed = [rng.randint(1, 5) for _ in range(n)]
+    assert convoys(target, position, speed) == convoys_by_arrivals(target, position, speed)

@@ -17,8 +17,17 @@ def largest_joined(nums):
 
 
 # --- tests ---
-assert largest_joined([10, 2]) == "210"
-assert largest_joined([3, 30, 34, 5, 9]) == "9534330"
-assert largest_joined([0, 0]) == "0"
+import itertools
+import random
+
+assert largest_joined([7, 76, 8]) == "8776"
+assert largest_joined([0, 0, 0]) == "0"
+assert largest_joined([12, 121, 9]) == "912121"
 assert largest_joined([1]) == "1"
-assert largest_joined([121, 12]) == "12121"
+assert largest_joined([0, 5]) == "50"
+
+rng = random.Random(63)
+for _ in range(200):
+    nums = [rng.choice((0, 1, 3, 9, 10, 30, 34, 98, 121, 12, 5)) for _ in range(rng.randint(1, 5))]
+    best = max(int("".join(map(str, p))) for p in itertools.permutations(nums))
+    assert largest_joined(nums) == str(best), nums

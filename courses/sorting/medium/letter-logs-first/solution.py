@@ -7,8 +7,10 @@ def reorder_logs(logs):
 
 
 # --- tests ---
-assert reorder_logs(["d1 8 1 5 1", "l1 art can", "d2 3 6", "l2 own kit dig", "l3 art zero"]) == [
-    "l1 art can", "l3 art zero", "l2 own kit dig", "d1 8 1 5 1", "d2 3 6"]
+assert reorder_logs(["k4 7 0 2", "m1 lamp oil", "a9 go far", "z2 5 5", "b3 lamp oil", "c8 lamp ink"]) == [
+    "a9 go far", "c8 lamp ink", "b3 lamp oil", "m1 lamp oil", "k4 7 0 2", "z2 5 5"]
+assert reorder_logs(["1b 42", "9a dog"]) == ["9a dog", "1b 42"]
 assert reorder_logs(["a1 9 2", "a2 1"]) == ["a1 9 2", "a2 1"]
 assert reorder_logs(["b x", "a x"]) == ["a x", "b x"]
-assert reorder_logs(["z1 a", "q1 5"]) == ["z1 a", "q1 5"]
+assert reorder_logs(["q1 5", "z1 a"]) == ["z1 a", "q1 5"]
+assert reorder_logs(["x1 ab c", "x2 ab"]) == ["x2 ab", "x1 ab c"]     # a shorter word string first

@@ -15,9 +15,10 @@ def three_colour_sort(nums):
 
 
 # --- tests ---
-assert three_colour_sort([2, 0, 2, 1, 1, 0]) == [0, 0, 1, 1, 2, 2]
-assert three_colour_sort([2, 0, 1]) == [0, 1, 2]
+import itertools
+
+assert three_colour_sort([1, 2, 0, 0, 2, 1, 0]) == [0, 0, 0, 1, 1, 2, 2]
+assert three_colour_sort([2, 2, 1]) == [1, 2, 2]
 assert three_colour_sort([1]) == [1]
 assert three_colour_sort([2, 2, 0, 0]) == [0, 0, 2, 2]
-import itertools
-assert all(three_colour_sort(list(p)) == sorted(p) for p in itertools.product(range(3), repeat=5))
+assert all(three_colour_sort(list(p)) == sorted(p) for n in range(7) for p in itertools.product(range(3), repeat=n))

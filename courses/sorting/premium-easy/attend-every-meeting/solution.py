@@ -7,8 +7,9 @@ def can_attend_all(meetings):
 
 
 # --- tests ---
-assert can_attend_all([[0, 30], [5, 10], [15, 20]]) is False
-assert can_attend_all([[7, 10], [2, 4], [4, 7]]) is True
+assert can_attend_all([[9, 12], [1, 4], [3, 6]]) is False
+assert can_attend_all([[5, 8], [0, 2], [2, 5]]) is True
 assert can_attend_all([]) is True
 assert can_attend_all([[1, 2]]) is True
 assert can_attend_all([[1, 5], [1, 5]]) is False
+assert can_attend_all([[0, 100], [40, 41]]) is False     # one meeting inside another
