@@ -9,8 +9,17 @@ def back_to_start(moves):
 
 
 # --- tests ---
-assert back_to_start("UD") is True
-assert back_to_start("LLRU") is False
+import random
+
+assert back_to_start("LURRDL") is True
+assert back_to_start("UUDL") is False
 assert back_to_start("") is True
-assert back_to_start("LL") is False
-assert back_to_start("URDL") is True
+assert back_to_start("RR") is False                       # vertical balance alone is not enough
+assert back_to_start("UD" * 15000) is True
+
+rng = random.Random(812)
+for _ in range(300):
+    moves = "".join(rng.choice("UDLR") for _ in range(rng.randint(0, 8)))
+    x = moves.count("R") - moves.count("L")
+    y = moves.count("U") - moves.count("D")
+    assert back_to_start(moves) is (x == 0 and y == 0), moves

@@ -23,10 +23,39 @@ def justify(words, width):
 
 
 # --- tests ---
-assert justify(["This", "is", "an", "example", "of", "text", "justification."], 16) == [
-    "This    is    an", "example  of text", "justification.  "]
-assert justify(["What", "must", "be", "acknowledgment", "shall", "be"], 16) == [
-    "What   must   be", "acknowledgment  ", "shall be        "]
-assert justify(["a"], 1) == ["a"]
+import random
+
+assert justify(["Tidy", "lines", "need", "even", "gaps", "between", "the", "words."], 16) == [
+    "Tidy  lines need", "even        gaps", "between      the", "words.          "]
+assert justify(["a", "wonderfully", "long", "word"], 11) == ["a          ", "wonderfully", "long word  "]
+assert justify(["x"], 1) == ["x"]
 assert justify(["ab", "c", "d"], 4) == ["ab c", "d   "]
-assert all(len(line) == 20 for line in justify(["lorem", "ipsum", "dolor", "sit", "amet", "x"] * 5, 20))
+
+
+def check(words, width, lines):
+    # every line has the width, words come back in order, packing is greedy, spacing as stated
+    assert all(len(line) == width for line in lines)
+    assert " ".join(" ".join(line.split()) for line in lines).split() == words
+    rows = [line.split() for line in lines]
+    for k, row in enumerate(rows[:-1]):
+        nxt = rows[k + 1][0]
+        assert len(" ".join(row)) + 1 + len(nxt) > width          # the next word did not fit
+        if len(row) > 1:
+            inner = lines[k]
+            sizes, i = [], len(row[0])
+            for w in row[1:]:
+                j = inner.index(w, i)
+                sizes.append(j - i)
+                i = j + len(w)
+            assert inner.startswith(row[0]) and inner.endswith(row[-1])
+            assert max(sizes) - min(sizes) <= 1 and sizes == sorted(sizes, reverse=True)
+        else:
+            assert lines[k] == row[0].ljust(width)
+    assert lines[-1] == " ".join(rows[-1]).ljust(width)
+
+
+rng = random.Random(889)
+for _ in range(300):
+    width = rng.randint(3, 14)
+    words = ["".join(rng.choice("abc") for _ in range(rng.randint(1, width))) for _ in range(rng.randint(1, 8))]
+    check(words, width, justify(words, width))

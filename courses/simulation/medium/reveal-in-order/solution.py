@@ -13,6 +13,10 @@ def reveal_order(cards):
 
 
 # --- tests ---
+import random
+from itertools import permutations
+
+
 def reveal(deck):
     d, out = deque(deck), []
     while d:
@@ -22,6 +26,14 @@ def reveal(deck):
     return out
 
 
-assert reveal_order([17, 13, 11, 2, 3, 5, 7]) == [2, 13, 3, 11, 5, 17, 7]
+assert reveal_order([9, 4, 12, 1, 6]) == [1, 12, 4, 9, 6]
+assert reveal_order([3, 8]) == [3, 8]
 assert reveal_order([5]) == [5]
-assert reveal(reveal_order([10, 4, 8, 1, 9, 3])) == [1, 3, 4, 8, 9, 10]
+
+rng = random.Random(878)
+for _ in range(200):
+    cards = rng.sample(range(1, 50), rng.randint(1, 6))
+    deck = reveal_order(cards)
+    assert reveal(deck) == sorted(cards), cards
+    # the order is unique: it is the only permutation that deals in sorted order
+    assert [list(p) for p in permutations(cards) if reveal(p) == sorted(cards)] == [deck]
