@@ -13,8 +13,24 @@ def roman_value(s):
 
 
 # --- tests ---
-assert roman_value("III") == 3
-assert roman_value("LVIII") == 58
-assert roman_value("MCMXCIV") == 1994
-assert roman_value("I") == 1
-assert roman_value("MMMCMXCIX") == 3999
+cases = [("XXVII", 27), ("CDXLIV", 444), ("MMXCIX", 2099), ("I", 1), ("MMMCMXCIX", 3999), ("XLIX", 49)]
+for s, expected in cases:
+    assert roman_value(s) == expected, s
+
+
+# Cross-check: write every value from 1 to 3999 as a numeral, then read it back.
+def to_roman(n):
+    table = [(1000, "M"), (900, "CM"), (500, "D"), (400, "CD"), (100, "C"), (90, "XC"),
+             (50, "L"), (40, "XL"), (10, "X"), (9, "IX"), (5, "V"), (4, "IV"), (1, "I")]
+    out = []
+    for value, symbol in table:
+        while n >= value:
+            out.append(symbol)
+            n -= value
+    return "".join(out)
+
+
+assert all(roman_value(to_roman(n)) == n for n in range(1, 4000))
+
+# The longest numeral in range is 15 symbols long.
+assert roman_value("MMMDCCCLXXXVIII") == 3888

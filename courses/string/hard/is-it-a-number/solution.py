@@ -21,7 +21,18 @@ def is_number(s):
 
 
 # --- tests ---
-assert all(is_number(s) for s in ["2", "-0.1", "4.", ".9", "2e10", "-90E3", "3e+7", "53.5e93"])
-assert not any(is_number(s) for s in ["abc", "1e", "e3", "99e2.5", "--6", "-+3", ".", "95a54e53"])
-assert not any(is_number(s) for s in ["inf", "nan", " 1", "1_000", "+", "e"])
-assert is_number("0") and is_number("+.8") and not is_number("+.e1")
+import random
+import re
+
+valid = ["7", "+0.25", "61.", ".3e2", "-8E-4", "0e0", "12.5e+6"]
+invalid = ["e7", "3.e", "1.2.3", "+-1", "5e1.5", "4 2", "-.", "2e+"]
+assert all(is_number(s) for s in valid)
+assert not any(is_number(s) for s in invalid)
+assert not any(is_number(s) for s in ["inf", "nan", " 1", "1_000", "+", "e", ".", "1e2e3", "3-"])
+
+# Cross-check: the rules of the statement as one regular expression.
+RULE = re.compile(r"[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?")
+rng = random.Random(65)
+for _ in range(3000):
+    s = "".join(rng.choice("0123456789+-.eE") for _ in range(rng.randint(1, 6)))
+    assert is_number(s) == bool(RULE.fullmatch(s)), s

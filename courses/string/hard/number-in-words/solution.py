@@ -31,9 +31,46 @@ def number_in_words(n):
 
 
 # --- tests ---
-assert number_in_words(123) == "One Hundred Twenty Three"
-assert number_in_words(1000010) == "One Million Ten"
-assert number_in_words(0) == "Zero"
-assert number_in_words(20) == "Twenty"
-assert number_in_words(2**31 - 1) == ("Two Billion One Hundred Forty Seven Million Four Hundred "
-                                      "Eighty Three Thousand Six Hundred Forty Seven")
+import random
+
+cases = [
+    (405, "Four Hundred Five"),
+    (7000019, "Seven Million Nineteen"),             # empty thousands group
+    (2000300017, "Two Billion Three Hundred Thousand Seventeen"),
+    (0, "Zero"),
+    (20, "Twenty"),
+    (1000, "One Thousand"),
+    (2 ** 31 - 1, "Two Billion One Hundred Forty Seven Million Four Hundred "
+                  "Eighty Three Thousand Six Hundred Forty Seven"),
+]
+for n, expected in cases:
+    assert number_in_words(n) == expected, n
+
+
+# Cross-check: read the words back into a number.
+WORD_VALUE = {w: k for k, w in enumerate(SMALL)}
+WORD_VALUE.update({w: 10 * k for k, w in enumerate(TENS) if k >= 2})
+SCALE_VALUE = {"Thousand": 10 ** 3, "Million": 10 ** 6, "Billion": 10 ** 9}
+
+
+def read_words(text):
+    total = group = 0
+    for w in text.split():
+        if w == "Hundred":
+            group *= 100
+        elif w in SCALE_VALUE:
+            total += group * SCALE_VALUE[w]
+            group = 0
+        else:
+            group += WORD_VALUE[w]
+    return total + group
+
+
+rng = random.Random(273)
+for _ in range(2000):
+    n = rng.choice([rng.randint(0, 2000), rng.randint(0, 10 ** 7), rng.randint(0, 2 ** 31 - 1)])
+    text = number_in_words(n)
+    assert read_words(text) == n and "  " not in text and text == text.strip(), n
+
+# Every number below 1000 is spelled with at most one "Hundred" and never with a scale word.
+assert all("Thousand" not in number_in_words(n) and number_in_words(n).count("Hundred") <= 1 for n in range(1000))

@@ -14,10 +14,38 @@ def compress_runs(chars):
 
 
 # --- tests ---
-sample = list("aabbccc")
-assert compress_runs(sample) == 6 and sample[:6] == list("a2b2c3")
-longer = list("a" + "b" * 12)
-assert compress_runs(longer) == 4 and longer[:4] == list("ab12")
-single = ["z"]
-assert compress_runs(single) == 1 and single == ["z"]
-assert compress_runs(list("abc")) == 3
+import itertools
+import random
+
+cases = [
+    (list("xxxyzz"), list("x3yz2")),
+    (["q"] * 11 + ["r"], list("q11r")),
+    (["m"], ["m"]),
+    (list("abc"), list("abc")),
+    (list("a" * 100), list("a100")),
+]
+for chars, front in cases:
+    work = list(chars)
+    k = compress_runs(work)
+    assert k == len(front) and work[:k] == front, chars
+
+
+# Cross-check with itertools.groupby on a copy.
+def brute(chars):
+    out = []
+    for ch, run in itertools.groupby(chars):
+        n = len(list(run))
+        out += [ch] + (list(str(n)) if n > 1 else [])
+    return out
+
+
+rng = random.Random(443)
+for _ in range(300):
+    chars = [rng.choice("ab1") for _ in range(rng.randint(1, 30))]
+    work = list(chars)
+    k = compress_runs(work)
+    assert work[:k] == brute(chars), chars
+
+# The writer never passes the reader, even when every run is a single character.
+alternating = list("ab" * 1500)
+assert compress_runs(alternating) == 3000 and alternating == list("ab" * 1500)

@@ -12,9 +12,34 @@ def longest_mirror(s):
 
 
 # --- tests ---
-assert longest_mirror("forgeeksskeegfor") == "geeksskeeg"
-assert longest_mirror("abc") == "a"
-assert longest_mirror("abba") == "abba"
-assert longest_mirror("x") == "x"
-assert longest_mirror("aaaa") == "aaaa"
-assert longest_mirror("cabad") == "aba"
+import random
+
+cases = [
+    ("tracecarx", "racecar"),
+    ("xyyxab", "xyyx"),        # even length
+    ("pqr", "p"),              # tie: leftmost
+    ("z", "z"),
+    ("aaaa", "aaaa"),
+    ("abacdc", "aba"),         # two of length 3
+]
+for s, expected in cases:
+    assert longest_mirror(s) == expected, s
+
+
+# Cross-check: every substring, longest first, leftmost first.
+def brute(s):
+    for length in range(len(s), 0, -1):
+        for i in range(len(s) - length + 1):
+            t = s[i:i + length]
+            if t == t[::-1]:
+                return t
+
+
+rng = random.Random(5)
+for _ in range(400):
+    s = "".join(rng.choice("ab") for _ in range(rng.randint(1, 12)))
+    assert longest_mirror(s) == brute(s), s
+
+# The longest allowed input with one long even palindrome in the middle.
+core = "ab" * 300
+assert longest_mirror("xyz" + core + core[::-1] + "qrs" * 100) == core + core[::-1]

@@ -17,10 +17,30 @@ def read_int(s):
 
 
 # --- tests ---
-assert read_int("   -42 apples") == -42
-assert read_int("91283472332") == 2147483647
-assert read_int("-91283472332") == -2147483648
-assert read_int("+-12") == 0
-assert read_int("- 12") == 0
-assert read_int("") == 0
-assert read_int("0032") == 32
+import random
+import re
+
+cases = [
+    ("  +307 kg", 307), ("-0008x", -8), ("5000000000", 2147483647), ("kg 12", 0),
+    ("-5000000000", -2147483648), ("-2147483648", -2147483648), ("2147483648", 2147483647),
+    ("+-12", 0), ("- 12", 0), ("", 0), ("   ", 0), ("12 34", 12),
+]
+for s, expected in cases:
+    assert read_int(s) == expected, s
+
+
+# Cross-check: a regular expression for the same rules, then int() on the match and a clamp.
+def brute(s):
+    m = re.match(r" *([+-]?)(\d*)", s)
+    digits = m.group(2)
+    value = int(m.group(1) + digits) if digits else 0
+    return max(-2 ** 31, min(2 ** 31 - 1, value))
+
+
+rng = random.Random(8)
+for _ in range(500):
+    s = "".join(rng.choice("  +-0123456789x.") for _ in range(rng.randint(0, 14)))
+    assert read_int(s) == brute(s), s
+
+# A very long run of digits stops at the clamp without growing without bound.
+assert read_int("9" * 250) == 2 ** 31 - 1 and read_int("-" + "0" * 240 + "42") == -42

@@ -14,7 +14,24 @@ def reverse_words(s):
 
 
 # --- tests ---
-assert reverse_words("the sky  is blue") == "blue is sky the"
-assert reverse_words("  hello world  ") == "world hello"
-assert reverse_words("one") == "one"
-assert reverse_words("a   b") == "b a"
+import random
+
+cases = [
+    ("  cold  tea is   fine ", "fine is tea cold"),
+    ("one", "one"),
+    ("a   b", "b a"),
+    ("   x", "x"),
+    ("hi, there!", "there! hi,"),
+]
+for s, expected in cases:
+    assert reverse_words(s) == expected, s
+
+rng = random.Random(151)
+for _ in range(300):
+    s = "".join(rng.choice("ab  ") for _ in range(rng.randint(1, 15)))
+    if not s.strip():
+        s += "z"
+    assert reverse_words(s) == " ".join(reversed(s.split())), repr(s)
+
+# Reversing twice gives the words back in their order, with spaces normalised.
+assert reverse_words(reverse_words("  cold  tea is   fine ")) == "cold tea is fine"
