@@ -26,9 +26,10 @@ def by_search(n):
                 queue.append(y)
 
 
+assert flips_down_to_zero(5) == 6
+assert flips_down_to_zero(8) == 15
 assert flips_down_to_zero(3) == 2
-assert flips_down_to_zero(6) == 4
 assert flips_down_to_zero(0) == 0
 assert flips_down_to_zero(1) == 1
-assert flips_down_to_zero(2 ** 29) == 2 ** 30 - 1
-assert all(flips_down_to_zero(v) == by_search(v) for v in range(64))
+assert flips_down_to_zero(2 ** 39) == 2 ** 40 - 1
+assert all(flips_down_to_zero(v) == by_search(v) for v in range(256))

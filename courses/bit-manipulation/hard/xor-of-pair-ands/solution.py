@@ -15,10 +15,11 @@ def brute(a, b):
 
 
 assert xor_of_pair_ands([3, 5], [6, 1]) == 6
-assert xor_of_pair_ands([12], [4]) == 4
-assert xor_of_pair_ands([0], [2 ** 30 - 1]) == 0
+assert xor_of_pair_ands([9, 14], [7]) == 7
+assert xor_of_pair_ands([0], [2 ** 31 - 1]) == 0
 assert xor_of_pair_ands([7, 7], [7]) == 0
-for _ in range(50):
-    a = [random.randrange(64) for _ in range(random.randint(1, 6))]
-    b = [random.randrange(64) for _ in range(random.randint(1, 6))]
-    assert xor_of_pair_ands(a, b) == brute(a, b)
+rng = random.Random(6266)
+for _ in range(300):
+    a = [rng.randrange(64) for _ in range(rng.randint(1, 6))]
+    b = [rng.randrange(64) for _ in range(rng.randint(1, 6))]
+    assert xor_of_pair_ands(a, b) == brute(a, b), (a, b)

@@ -10,8 +10,18 @@ def seen_once(nums):
 
 
 # --- tests ---
-assert seen_once([2, 2, 3, 2]) == 3
-assert seen_once([0, 1, 0, 1, 0, 1, -99]) == -99
+import random
+from collections import Counter
+
+assert seen_once([6, -1, 6, 6]) == -1
+assert seen_once([4, 11, 4, 30, 11, 4, 11]) == 30
 assert seen_once([7]) == 7
 assert seen_once([-2 ** 31, 5, 5, 5]) == -2 ** 31
 assert seen_once([2 ** 31 - 1, -1, -1, -1]) == 2 ** 31 - 1
+
+rng = random.Random(9412)
+for _ in range(200):
+    values = rng.sample(range(-2 ** 31, 2 ** 31), rng.randint(1, 6))
+    nums = [values[0]] + values[1:] * 3
+    rng.shuffle(nums)
+    assert seen_once(nums) == next(v for v, c in Counter(nums).items() if c == 1), nums
