@@ -113,8 +113,8 @@ Node FilterExercise() {
 
   auto open_filter_dialog = [=] {
     TextSet types;
-    if (ctx.include_extra.get()) types.insert("extra");
-    if (ctx.include_premium.get()) types.insert("premium");
+    if (ctx.include_extra.get()) types.insert(sorvik::course_metadata::EXTRA_KEY);
+    if (ctx.include_premium.get()) types.insert(sorvik::course_metadata::PREMIUM_KEY);
     pending_types.set(std::move(types));
     const auto topics = ctx.selected_topics.get();
     pending_topics.set(TextSet(topics.begin(), topics.end()));
@@ -127,7 +127,8 @@ Node FilterExercise() {
     const TextSet types = pending_types.get();
     const TextSet topics = pending_topics.get();
     const TextSet difficulties = pending_difficulties.get();
-    (void)ctx.set_filter(types.contains("extra"), types.contains("premium"),
+    (void)ctx.set_filter(types.contains(sorvik::course_metadata::EXTRA_KEY),
+                         types.contains(sorvik::course_metadata::PREMIUM_KEY),
                          std::vector<std::string>(topics.begin(), topics.end()),
                          std::vector<std::string>(difficulties.begin(), difficulties.end()));
     dialog_visible.set(false);

@@ -3,17 +3,15 @@
 // and its modal dialog of difficulties, types and topics.
 #pragma once
 
-#include <array>
-#include <string_view>
-
-#include "praxboard/filter_values.h"
 #include "shell/node.h"
+#include "sorvik-common/course_metadata.h"
 
 namespace praxboard::components {
 
-using praxboard::DIFFICULTIES;
-using praxboard::EXERCISE_TYPES;
-using praxboard::TOPICS;
+// The values the filter dialog offers, in its order.
+using sorvik::course_metadata::DIFFICULTIES;
+using sorvik::course_metadata::EXERCISE_TYPES;
+using sorvik::course_metadata::TOPICS;
 
 shell::Node Exercise();
 shell::Node FilterExercise();

@@ -14,14 +14,18 @@
 #include <utility>
 
 #include "sorvik-common/course_data.h"
+#include "sorvik-common/course_metadata.h"
 #include "sorvik-common/markdown.h"
-#include "topics.h"
 
 namespace course_compiler {
 
 namespace fs = std::filesystem;
 using sorvik::UnitId;
 using sorvik::UnitType;
+using sorvik::course_metadata::DIFFICULTY_KEY;
+using sorvik::course_metadata::EXTRA_KEY;
+using sorvik::course_metadata::PREMIUM_KEY;
+using sorvik::course_metadata::TOPIC_KEY;
 
 namespace {
 
@@ -383,24 +387,25 @@ class SourceReader {
     const std::string& file = course.file;
     auto text = read_text(dir / "course.md");
     if (!text) return false;
-    static constexpr std::string_view kAllowed[] = {"name", "leetcode_topic", "dependencies",
+    static constexpr std::string_view kAllowed[] = {"name", TOPIC_KEY, "dependencies",
                                                     "description"};
-    static constexpr std::string_view kRequired[] = {"name", "leetcode_topic"};
+    static constexpr std::string_view kRequired[] = {"name", TOPIC_KEY};
     auto md = parse(file, *text, kAllowed, kRequired);
     if (!md) return false;
 
-    course.topic = md->header.at("leetcode_topic");
-    if (!is_topic(course.topic)) {
-      problem(file, "\"leetcode_topic\" \"" + course.topic + "\" is not one of the topics");
+    course.topic = md->header.at(TOPIC_KEY);
+    const std::string key = "\"" + std::string(TOPIC_KEY) + "\"";
+    if (!sorvik::course_metadata::is_topic(course.topic)) {
+      problem(file, key + " \"" + course.topic + "\" is not one of the topics");
     } else if (course.topic != slug) {
-      problem(file, "\"leetcode_topic\" \"" + course.topic + "\" differs from the folder name \"" +
-                        slug + "\"");
+      problem(file,
+              key + " \"" + course.topic + "\" differs from the folder name \"" + slug + "\"");
     }
     sorvik::CourseManifest& m = course.manifest;
     m.name = md->header.at("name");
     m.dependencies = id_list(file, *md, "dependencies");
     m.description = optional_value(*md, "description");
-    m.metadata = sorvik::Metadata{{"leetcode_topic", {course.topic}}};
+    m.metadata = sorvik::Metadata{{TOPIC_KEY, {course.topic}}};
     m.instructions = instructions(file, *md);
     return true;
   }
@@ -432,22 +437,22 @@ class SourceReader {
     const std::string& file = lesson.file;
     auto text = read_text(dir / "lesson.md");
     if (!text) return false;
-    static constexpr std::string_view kAllowed[] = {
-        "name",         "leetcode_difficulty", "extra",      "premium",
-        "dependencies", "encompassed",         "superseded", "description"};
-    static constexpr std::string_view kRequired[] = {"name", "leetcode_difficulty", "extra",
-                                                     "premium"};
+    static constexpr std::string_view kAllowed[] = {"name",       DIFFICULTY_KEY, EXTRA_KEY,
+                                                    PREMIUM_KEY,  "dependencies", "encompassed",
+                                                    "superseded", "description"};
+    static constexpr std::string_view kRequired[] = {"name", DIFFICULTY_KEY, EXTRA_KEY,
+                                                     PREMIUM_KEY};
     auto md = parse(file, *text, kAllowed, kRequired);
     if (!md) return false;
 
-    lesson.difficulty = md->header.at("leetcode_difficulty");
-    if (lesson.difficulty != "easy" && lesson.difficulty != "medium" &&
-        lesson.difficulty != "hard") {
-      problem(file, "\"leetcode_difficulty\" must be \"easy\", \"medium\" or \"hard\", not \"" +
-                        lesson.difficulty + "\"");
+    lesson.difficulty = md->header.at(DIFFICULTY_KEY);
+    if (!sorvik::course_metadata::is_difficulty(lesson.difficulty)) {
+      problem(file, "\"" + std::string(DIFFICULTY_KEY) +
+                        "\" must be \"easy\", \"medium\" or \"hard\", not \"" + lesson.difficulty +
+                        "\"");
     }
-    const auto extra = flag(file, *md, "extra");
-    const auto premium = flag(file, *md, "premium");
+    const auto extra = flag(file, *md, EXTRA_KEY);
+    const auto premium = flag(file, *md, PREMIUM_KEY);
     lesson.extra = extra.value_or(false);
     lesson.premium = premium.value_or(false);
 
@@ -457,9 +462,9 @@ class SourceReader {
     m.encompassed = weighted_list(file, *md, "encompassed");
     m.superseded = id_list(file, *md, "superseded");
     m.description = optional_value(*md, "description");
-    m.metadata = sorvik::Metadata{{"extra", {lesson.extra ? "true" : "false"}},
-                                  {"leetcode_difficulty", {lesson.difficulty}},
-                                  {"premium", {lesson.premium ? "true" : "false"}}};
+    m.metadata = sorvik::Metadata{{EXTRA_KEY, {lesson.extra ? "true" : "false"}},
+                                  {DIFFICULTY_KEY, {lesson.difficulty}},
+                                  {PREMIUM_KEY, {lesson.premium ? "true" : "false"}}};
     m.instructions = instructions(file, *md);
     return true;
   }
