@@ -21,7 +21,7 @@
 
 #include "base/check.h"
 #include "loopback_server.h"
-#include "page_protocol.h"
+#include "shell/page_protocol.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ Target& target() {
     shell::detail::Callbacks callbacks;
     callbacks.on_open = [](shell::detail::ConnectionId, std::string) {};
     callbacks.on_message = [](shell::detail::ConnectionId, std::string text) {
-      (void)shell::detail::decode_page_message(text);
+      (void)shell::decode_page_message(text);
     };
     callbacks.on_close = [](shell::detail::ConnectionId) {};
     auto started = LoopbackServer::start(std::move(config), std::move(callbacks));

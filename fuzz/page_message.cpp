@@ -7,19 +7,18 @@
 #include <variant>
 
 #include "base/check.h"
-#include "page_protocol.h"
+#include "shell/page_protocol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  (void)shell::detail::valid_route_path(text);
-  auto message = shell::detail::decode_page_message(text);
+  (void)shell::valid_route_path(text);
+  auto message = shell::decode_page_message(text);
   if (!message) return 0;
-  if (const auto* event = std::get_if<shell::detail::PageEvent>(&*message)) {
+  if (const auto* event = std::get_if<shell::PageEvent>(&*message)) {
     auto json = nlohmann::json::parse(event->data_json, nullptr, false);
     PRAX_CHECK(json.is_object() && !event->handler_id.empty());
   } else {
-    PRAX_CHECK(
-        shell::detail::valid_route_path(std::get<shell::detail::PageNavigate>(*message).path));
+    PRAX_CHECK(shell::valid_route_path(std::get<shell::PageNavigate>(*message).path));
   }
   return 0;
 }

@@ -18,9 +18,9 @@
 
 #include "app.h"
 #include "context.h"
-#include "page_protocol.h"
 #include "shell/app_session.h"
 #include "shell/folder_picker.h"
+#include "shell/page_protocol.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ double open_through_page(const fs::path& folder) {
   PracticePage page = practice_page(folder);
   const auto start = std::chrono::steady_clock::now();
   page.session->dispatch_event(page.select_folder, "{}");
-  std::string message = shell::detail::encode_render(page.session->render());
+  std::string message = shell::encode_render(page.session->render());
   const auto end = std::chrono::steady_clock::now();
   if (message.find("Next exercise") == std::string::npos) die("no exercise after opening");
   benchmark::DoNotOptimize(message);

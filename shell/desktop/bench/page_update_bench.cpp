@@ -6,8 +6,8 @@
 #include <regex>
 #include <string>
 
-#include "page_protocol.h"
 #include "shell/app_session.h"
+#include "shell/page_protocol.h"
 #include "test_app.h"
 
 namespace {
@@ -33,7 +33,7 @@ void BM_ClickRenderWrite(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     session->dispatch_event(handler, "{}");
-    std::string message = shell::detail::encode_render(session->render());
+    std::string message = shell::encode_render(session->render());
     bytes = message.size();
     benchmark::DoNotOptimize(message);
   }

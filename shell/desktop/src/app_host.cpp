@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "loopback_server.h"
-#include "page_protocol.h"
 #include "page_resources.h"
 #include "shell/assets.h"
+#include "shell/page_protocol.h"
 
 namespace shell {
 namespace {
@@ -163,7 +163,7 @@ class HostImpl final : public AppHost {
     switch (item.kind) {
       case Inbound::Open:
         ++connections_;
-        if (detail::valid_route_path(item.text) && item.text != current_path_) {
+        if (valid_route_path(item.text) && item.text != current_path_) {
           session_->navigate(item.text);
         }
         dirty_ = true;  // the new page needs the whole state
@@ -172,12 +172,12 @@ class HostImpl final : public AppHost {
         --connections_;
         break;
       case Inbound::Message: {
-        auto message = detail::decode_page_message(item.text);
+        auto message = decode_page_message(item.text);
         if (!message) break;
-        if (auto* event = std::get_if<detail::PageEvent>(&*message)) {
+        if (auto* event = std::get_if<PageEvent>(&*message)) {
           session_->dispatch_event(event->handler_id, event->data_json);
         } else {
-          session_->navigate(std::get<detail::PageNavigate>(*message).path);
+          session_->navigate(std::get<PageNavigate>(*message).path);
         }
         dirty_ = true;
         break;
@@ -211,7 +211,7 @@ class HostImpl final : public AppHost {
     if (page.path != current_path_) {
       current_path_ = page.path;
       std::lock_guard lock(mutex_);
-      launch_path_ = detail::valid_route_path(page.path) ? page.path : "/";
+      launch_path_ = valid_route_path(page.path) ? page.path : "/";
     }
     // One-shot scripts wait for a page to run them.
     if (!undelivered_scripts_.empty()) {
@@ -224,7 +224,7 @@ class HostImpl final : public AppHost {
       undelivered_scripts_ = std::move(page.scripts);
       return;
     }
-    server_->broadcast(std::make_shared<const std::string>(detail::encode_render(page)));
+    server_->broadcast(std::make_shared<const std::string>(encode_render(page)));
   }
 
   std::unique_ptr<AppSession> session_;

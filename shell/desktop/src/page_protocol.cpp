@@ -1,8 +1,8 @@
-#include "page_protocol.h"
+#include "shell/page_protocol.h"
 
 #include <nlohmann/json.hpp>
 
-namespace shell::detail {
+namespace shell {
 namespace {
 constexpr std::size_t kMaxHandlerId = 128;
 constexpr std::size_t kMaxPath = 4096;
@@ -59,4 +59,4 @@ std::optional<PageMessage> decode_page_message(std::string_view text) {
   return std::nullopt;
 }
 
-}  // namespace shell::detail
+}  // namespace shell

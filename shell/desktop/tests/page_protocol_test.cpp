@@ -1,4 +1,4 @@
-#include "page_protocol.h"
+#include "shell/page_protocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-// The messages between the page runtime and the host, as JSON text frames.
+// The messages between the page runtime and the host, as JSON text frames. Public so that
+// benchmarks and fuzzers can write and read the messages the host exchanges with its pages.
 //
 //   host → page:  {"type":"render","body":"…","head":[{"kind":"link","rel":…,"href":…} |
 //                  {"kind":"style","css":…}],"path":"/…","scripts":["…"]}
@@ -14,7 +15,7 @@
 
 #include "shell/app_session.h"
 
-namespace shell::detail {
+namespace shell {
 
 struct PageEvent {
   std::string handler_id;
@@ -33,4 +34,4 @@ std::optional<PageMessage> decode_page_message(std::string_view text);
 // A path the host forwards to the session: starts with one '/', no control characters, bounded.
 bool valid_route_path(std::string_view path);
 
-}  // namespace shell::detail
+}  // namespace shell
