@@ -1,7 +1,8 @@
 #include "sorvik/records.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
+
+#include "base/check.h"
 
 namespace sorvik {
 
@@ -22,10 +23,8 @@ std::string_view to_string(LiteracyLessonType type) {
 }
 
 MasteryScore::MasteryScore(std::uint8_t level) : level_(level) {
-  if (level >= kLevels) {
-    std::fprintf(stderr, "MasteryScore: level %u is not one of the five grades\n", level);
-    std::abort();
-  }
+  PRAX_CHECK(level < kLevels,
+             "MasteryScore: level " + std::to_string(level) + " is not one of the five grades");
 }
 
 std::string text_of(const TextAsset& asset) {

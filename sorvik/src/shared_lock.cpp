@@ -1,7 +1,5 @@
 #include "sorvik/shared_lock.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <unordered_map>
 
 #include "base/check.h"
@@ -11,21 +9,15 @@ namespace sorvik {
 namespace {
 // Read depth of each lock held by this thread.
 thread_local std::unordered_map<const RwLock*, int> read_depth;
-
-// A request that could only wait for this thread itself: stop at once instead of hanging.
-[[noreturn]] void misuse(const char* what) {
-  std::fprintf(stderr, "RwLock misuse: %s\n", what);
-  std::abort();
-}
 }  // namespace
 
 void RwLock::lock_shared() {
   int& depth = read_depth[this];
   if (depth++ > 0) return;
   std::unique_lock lock(mutex_);
-  if (writer_ && writer_thread_ == std::this_thread::get_id()) {
-    misuse("a thread asked for the read side of a lock whose write side it holds");
-  }
+  // A request that could only wait for this thread itself stops at once instead of hanging.
+  PRAX_CHECK(!(writer_ && writer_thread_ == std::this_thread::get_id()),
+             "RwLock misuse: a thread asked for the read side of a lock whose write side it holds");
   cv_.wait(lock, [this] { return !writer_; });
   ++readers_;
 }
@@ -40,13 +32,11 @@ void RwLock::unlock_shared() {
 }
 
 void RwLock::lock() {
-  if (read_depth.contains(this)) {
-    misuse("a thread asked for the write side of a lock whose read side it holds");
-  }
+  PRAX_CHECK(!read_depth.contains(this),
+             "RwLock misuse: a thread asked for the write side of a lock whose read side it holds");
   std::unique_lock lock(mutex_);
-  if (writer_ && writer_thread_ == std::this_thread::get_id()) {
-    misuse("a thread asked again for the write side of a lock it holds");
-  }
+  PRAX_CHECK(!(writer_ && writer_thread_ == std::this_thread::get_id()),
+             "RwLock misuse: a thread asked again for the write side of a lock it holds");
   cv_.wait(lock, [this] { return !writer_ && readers_ == 0; });
   writer_ = true;
   writer_thread_ = std::this_thread::get_id();
