@@ -10,8 +10,17 @@ def insertion_point(nums, x):
 
 
 # --- tests ---
-assert insertion_point([1, 3, 5, 6], 5) == 2
-assert insertion_point([1, 3, 3, 3, 8], 3) == 1
-assert insertion_point([], 4) == 0
-assert insertion_point([1, 2], 9) == 2
-assert insertion_point([1, 2], -9) == 0
+import random
+from bisect import bisect_left
+
+assert insertion_point([-4, 0, 7, 7, 12], 7) == 2
+assert insertion_point([2, 5, 9], 6) == 2
+assert insertion_point([2, 5, 9], 10) == 3
+for nums, x, index in [([], 4, 0), ([1, 2], -9, 0), ([3, 3, 3], 3, 0), ([3, 3, 3], 4, 3)]:
+    assert insertion_point(nums, x) == index, (nums, x)
+
+rng = random.Random(35)
+for _ in range(300):
+    nums = sorted(rng.randint(-5, 5) for _ in range(rng.randint(0, 8)))
+    x = rng.randint(-6, 6)
+    assert insertion_point(nums, x) == bisect_left(nums, x), (nums, x)

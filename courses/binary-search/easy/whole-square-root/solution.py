@@ -10,10 +10,10 @@ def whole_sqrt(n):
 
 
 # --- tests ---
-assert whole_sqrt(8) == 2
-assert whole_sqrt(16) == 4
-assert whole_sqrt(0) == 0
-assert whole_sqrt(1) == 1
-assert whole_sqrt(2 ** 31 - 1) == 46340
 from math import isqrt
-assert all(whole_sqrt(n) == isqrt(n) for n in range(2000))
+
+assert whole_sqrt(30) == 5
+assert whole_sqrt(49) == 7
+for n, root in [(0, 0), (1, 1), (2, 1), (3, 1), (4, 2), (10 ** 12, 10 ** 6), (10 ** 12 - 1, 10 ** 6 - 1)]:
+    assert whole_sqrt(n) == root, n
+assert all(whole_sqrt(n) == isqrt(n) for n in range(3000))

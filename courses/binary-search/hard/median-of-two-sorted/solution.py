@@ -24,17 +24,24 @@ def median_two_sorted(a, b):
 
 
 # --- tests ---
-assert median_two_sorted([1, 3], [2]) == 2.0
-assert median_two_sorted([1, 2], [3, 4]) == 2.5
-assert median_two_sorted([], [5]) == 5.0
-assert median_two_sorted([7, 8, 9], []) == 8.0
-assert median_two_sorted([1, 1, 1], [1, 1]) == 1.0
 import random
-random.seed(11)
-for _ in range(200):
-    a = sorted(random.randint(-20, 20) for _ in range(random.randint(0, 6)))
-    b = sorted(random.randint(-20, 20) for _ in range(random.randint(1, 6)))
+
+assert median_two_sorted([2, 9, 14], [5, 6]) == 6.0
+assert median_two_sorted([-3, 0], [1, 5, 8, 10]) == 3.0
+assert median_two_sorted([], [7]) == 7.0
+for a, b, median in [
+    ([7, 8, 9], [], 8.0),
+    ([1, 1, 1], [1, 1], 1.0),
+    ([1, 2], [3, 4], 2.5),             # the cut falls between the lists
+    ([10], [1, 2, 3], 2.5),
+]:
+    assert median_two_sorted(a, b) == median, (a, b)
+
+rng = random.Random(11)
+for _ in range(300):
+    a = sorted(rng.randint(-20, 20) for _ in range(rng.randint(0, 6)))
+    b = sorted(rng.randint(-20, 20) for _ in range(rng.randint(0 if a else 1, 6)))
     merged = sorted(a + b)
     k = len(merged)
     want = merged[k // 2] if k % 2 else (merged[k // 2 - 1] + merged[k // 2]) / 2
-    assert median_two_sorted(a, b) == want
+    assert median_two_sorted(a, b) == want, (a, b)

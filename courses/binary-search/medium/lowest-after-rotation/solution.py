@@ -10,9 +10,15 @@ def lowest_after_rotation(nums):
 
 
 # --- tests ---
-assert lowest_after_rotation([4, 5, 6, 7, 0, 1, 2]) == 0
-assert lowest_after_rotation([11, 13, 15, 17]) == 11
+import random
+
+assert lowest_after_rotation([18, 21, 25, 3, 9, 14]) == 3
+assert lowest_after_rotation([2, 8, 13]) == 2
 assert lowest_after_rotation([1]) == 1
 assert lowest_after_rotation([2, 1]) == 1
-base = list(range(10))
-assert all(lowest_after_rotation(base[k:] + base[:k]) == 0 for k in range(10))
+
+rng = random.Random(153)
+for _ in range(300):
+    base = sorted(rng.sample(range(-20, 20), rng.randint(1, 9)))
+    k = rng.randrange(len(base))
+    assert lowest_after_rotation(base[k:] + base[:k]) == base[0], base[k:] + base[:k]

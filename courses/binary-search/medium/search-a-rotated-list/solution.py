@@ -18,9 +18,18 @@ def search_rotated(nums, target):
 
 
 # --- tests ---
-assert search_rotated([4, 5, 6, 7, 0, 1, 2], 0) == 4
-assert search_rotated([4, 5, 6, 7, 0, 1, 2], 3) == -1
-assert search_rotated([3, 1], 1) == 1
-assert search_rotated([1], 1) == 0
-rotated = list(range(10, 20)) + list(range(10))
-assert all(search_rotated(rotated, v) == rotated.index(v) for v in range(20))
+import random
+
+assert search_rotated([15, 19, 23, 2, 6, 11], 6) == 4
+assert search_rotated([15, 19, 23, 2, 6, 11], 20) == -1
+for nums, target, index in [([3, 1], 1, 1), ([1], 1, 0), ([1], 2, -1), ([5, 1, 3], 5, 0)]:
+    assert search_rotated(nums, target) == index, (nums, target)
+
+rng = random.Random(33)
+for _ in range(300):
+    base = sorted(rng.sample(range(-15, 15), rng.randint(1, 9)))
+    k = rng.randrange(len(base))
+    nums = base[k:] + base[:k]
+    target = rng.randint(-16, 16)
+    expected = nums.index(target) if target in nums else -1
+    assert search_rotated(nums, target) == expected, (nums, target)
