@@ -13,8 +13,29 @@ def subtree_sizes(parent):
 
 
 # --- tests ---
-assert subtree_sizes([-1, 0, 0, 1, 1, 2]) == [6, 3, 2, 1, 1, 1]
+import random
+
+assert subtree_sizes([-1, 0, 1, 1, 0, 4, 4, 4]) == [8, 3, 1, 1, 4, 1, 1, 1]
+assert subtree_sizes([-1, 2, 0]) == [3, 1, 2]
 assert subtree_sizes([-1]) == [1]
-assert subtree_sizes([-1, 0, 1, 2]) == [4, 3, 2, 1]
 assert subtree_sizes([-1] + [0] * 5) == [6, 1, 1, 1, 1, 1]
-assert subtree_sizes([-1] + list(range(99999)))[0] == 100000
+assert subtree_sizes([-1] + list(range(79999)))[0] == 80000
+
+
+def brute(parent):
+    size = [0] * len(parent)
+    for v in range(len(parent)):                          # v counts for itself and every ancestor
+        while v != -1:
+            size[v] += 1
+            v = parent[v]
+    return size
+
+
+rng = random.Random(912)
+for _ in range(300):
+    n = rng.randint(1, 12)
+    order = [0] + rng.sample(range(1, n), n - 1)
+    parent = [-1] * n
+    for i in range(1, n):
+        parent[order[i]] = order[rng.randrange(i)]
+    assert subtree_sizes(parent) == brute(parent), parent

@@ -26,8 +26,34 @@ def distance_sums(n, edges):
 
 
 # --- tests ---
-assert distance_sums(6, [[0, 1], [0, 2], [2, 3], [2, 4], [2, 5]]) == [8, 12, 6, 10, 10, 10]
+import random
+
+assert distance_sums(7, [[0, 1], [1, 2], [1, 3], [3, 4], [3, 5], [5, 6]]) == [15, 10, 15, 9, 14, 12, 17]
 assert distance_sums(1, []) == [0]
 assert distance_sums(2, [[1, 0]]) == [1, 1]
-assert distance_sums(4, [[0, 1], [1, 2], [2, 3]]) == [6, 4, 4, 6]
-assert distance_sums(30000, [[i, i + 1] for i in range(29999)])[0] == 29999 * 30000 // 2
+assert distance_sums(40000, [[i, i + 1] for i in range(39999)])[0] == 39999 * 40000 // 2
+
+
+def brute(n, edges):
+    adj = [[] for _ in range(n)]
+    for a, b in edges:
+        adj[a].append(b)
+        adj[b].append(a)
+    sums = []
+    for s in range(n):
+        dist, frontier = {s: 0}, [s]
+        for u in frontier:
+            for v in adj[u]:
+                if v not in dist:
+                    dist[v] = dist[u] + 1
+                    frontier.append(v)
+        sums.append(sum(dist.values()))
+    return sums
+
+
+rng = random.Random(978)
+for _ in range(300):
+    n = rng.randint(1, 12)
+    order = rng.sample(range(n), n)
+    edges = [[order[i], order[rng.randrange(i)]] for i in range(1, n)]
+    assert distance_sums(n, edges) == brute(n, edges), (n, edges)

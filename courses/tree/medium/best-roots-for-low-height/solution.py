@@ -21,8 +21,49 @@ def best_roots(n, edges):
 
 
 # --- tests ---
-assert best_roots(4, [[1, 0], [1, 2], [1, 3]]) == [1]
-assert best_roots(6, [[3, 0], [3, 1], [3, 2], [3, 4], [5, 4]]) == [3, 4]
+import random
+
+
+def random_edges(rng, n):
+    """The edges of a random tree on 0..n-1, in random order and direction."""
+    order = rng.sample(range(n), n)
+    edges = [[order[i], order[rng.randrange(i)]] for i in range(1, n)]
+    rng.shuffle(edges)
+    return [e if rng.random() < 0.5 else e[::-1] for e in edges]
+
+
+def all_distances(n, edges):
+    adj = [[] for _ in range(n)]
+    for a, b in edges:
+        adj[a].append(b)
+        adj[b].append(a)
+    table = []
+    for s in range(n):
+        dist, frontier = {s: 0}, [s]
+        for u in frontier:
+            for v in adj[u]:
+                if v not in dist:
+                    dist[v] = dist[u] + 1
+                    frontier.append(v)
+        table.append([dist[v] for v in range(n)])
+    return table
+
+
+assert best_roots(7, [[0, 1], [1, 2], [2, 3], [2, 4], [4, 5], [5, 6]]) == [2, 4]
+assert best_roots(6, [[5, 1], [1, 0], [1, 2], [2, 3], [3, 4]]) == [2]
 assert best_roots(1, []) == [0]
 assert best_roots(2, [[0, 1]]) == [0, 1]
-assert best_roots(5, [[0, 1], [1, 2], [2, 3], [3, 4]]) == [2]
+assert best_roots(5, [[3, 0], [3, 1], [3, 2], [3, 4]]) == [3]            # a star
+
+
+def brute(n, edges):
+    heights = [max(row) for row in all_distances(n, edges)]
+    low = min(heights)
+    return [v for v in range(n) if heights[v] == low]
+
+
+rng = random.Random(923)
+for _ in range(300):
+    n = rng.randint(1, 12)
+    edges = random_edges(rng, n)
+    assert best_roots(n, edges) == brute(n, edges), (n, edges)
