@@ -10,9 +10,9 @@ def choose(n, k):
 
 # --- tests ---
 from math import comb
-assert choose(5, 2) == 10
-assert choose(40, 20) == 137846528820
-assert choose(3, 5) == 0
-assert choose(0, 0) == 1
-assert choose(7, 7) == 1
-assert all(choose(n, k) == comb(n, k) for n in range(60) for k in range(n + 1))
+
+cases = [(6, 2, 15), (30, 15, 155117520), (3, 5, 0), (0, 0, 1), (7, 7, 1), (7, 0, 1)]
+for n, k, expected in cases:
+    assert choose(n, k) == expected, (n, k)
+assert all(choose(n, k) == comb(n, k) for n in range(80) for k in range(n + 3))
+assert choose(1200, 600) == comb(1200, 600)

@@ -8,8 +8,9 @@ def triangle_row(r):
 
 
 # --- tests ---
-assert triangle_row(3) == [1, 3, 3, 1]
+from math import comb
+
+assert triangle_row(5) == [1, 5, 10, 10, 5, 1]
 assert triangle_row(0) == [1]
-assert triangle_row(1) == [1, 1]
-assert triangle_row(4) == [1, 4, 6, 4, 1]
-assert sum(triangle_row(33)) == 2 ** 33
+assert triangle_row(3) == [1, 3, 3, 1]        # where the left-to-right update goes wrong
+assert all(triangle_row(r) == [comb(r, k) for k in range(r + 1)] for r in range(41))

@@ -8,18 +8,29 @@ def orders_giving_same_tree(order):
         for j in range(1, i):
             pascal[i][j] = (pascal[i - 1][j - 1] + pascal[i - 1][j]) % MOD
 
-    def ways(seq):
-        if len(seq) <= 2:
-            return 1
-        root = seq[0]
-        left = [v for v in seq if v < root]
-        right = [v for v in seq if v > root]
-        return pascal[len(left) + len(right)][len(left)] * ways(left) % MOD * ways(right) % MOD
+    root = order[0]
+    left, right = {}, {}
+    for v in order[1:]:
+        node = root
+        while True:
+            side = left if v < node else right
+            if node in side:
+                node = side[node]
+            else:
+                side[node] = v
+                break
 
-    return (ways(order) - 1) % MOD
+    size, ways = {}, {}
+    for v in reversed(order):          # children were inserted after their parents
+        l, r = left.get(v), right.get(v)
+        sl, sr = size.get(l, 0), size.get(r, 0)
+        size[v] = sl + sr + 1
+        ways[v] = pascal[sl + sr][sl] * ways.get(l, 1) % MOD * ways.get(r, 1) % MOD
+    return (ways[root] - 1) % MOD
 
 
 # --- tests ---
+import random
 from itertools import permutations
 
 
@@ -43,9 +54,19 @@ def builds(seq):
     return canon(root)
 
 
-assert orders_giving_same_tree([2, 1, 3]) == 1
-assert orders_giving_same_tree([3, 4, 5, 1, 2]) == 5
-assert orders_giving_same_tree([1, 2, 3]) == 0
-assert orders_giving_same_tree([1]) == 0
-base = [4, 2, 6, 1, 3, 5]
-assert orders_giving_same_tree(base) == sum(builds(p) == builds(base) for p in permutations(base)) - 1
+def brute(order):
+    target = builds(order)
+    return sum(builds(p) == target for p in permutations(order)) - 1
+
+
+cases = [([4, 2, 1, 3, 6, 5, 7], 79), ([5, 8, 2, 9, 1, 6], 19), ([3, 2, 1], 0), ([1], 0), ([2, 1, 3], 1)]
+for order, expected in cases:
+    assert orders_giving_same_tree(order) == expected, order
+
+rng = random.Random(1569)
+for _ in range(60):
+    order = rng.sample(range(1, 30), rng.randint(1, 7))
+    assert orders_giving_same_tree(order) == brute(order), order
+
+# A chain of 1500 values: exactly one order builds it.
+assert orders_giving_same_tree(list(range(1, 1501))) == 0

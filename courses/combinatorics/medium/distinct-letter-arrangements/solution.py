@@ -14,8 +14,16 @@ def arrangements(word):
 
 
 # --- tests ---
-assert arrangements("abc") == 6
-assert arrangements("aabb") == 6
-assert arrangements("zzzz") == 1
-assert arrangements("mississippi") == 34650
-assert arrangements("ab" * 50) == __import__("math").comb(100, 50) % MOD
+import random
+from itertools import permutations
+from math import comb
+
+cases = [("tot", 3), ("deed", 6), ("q", 1), ("zzzz", 1), ("banana", 60)]
+for word, expected in cases:
+    assert arrangements(word) == expected, word
+assert arrangements("ab" * 50) == comb(100, 50) % MOD         # reduced modulo p
+
+rng = random.Random(1)
+for _ in range(100):
+    word = "".join(rng.choice("abc") for _ in range(rng.randint(1, 7)))
+    assert arrangements(word) == len(set(permutations(word))), word

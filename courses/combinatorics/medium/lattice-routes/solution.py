@@ -8,8 +8,19 @@ def lattice_routes(m, n):
 
 
 # --- tests ---
-assert lattice_routes(3, 7) == 28
-assert lattice_routes(3, 2) == 3
-assert lattice_routes(1, 1) == 1
-assert lattice_routes(1, 50) == 1
-assert lattice_routes(100, 100) == 22750883079422934966181954039568885395604168260154104734000
+cases = [(4, 5, 35), (2, 3, 3), (1, 9, 1), (1, 1, 1), (3, 3, 6)]
+for m, n, expected in cases:
+    assert lattice_routes(m, n) == expected, (m, n)
+
+
+# Cross-check: the grid DP, adding the routes from above and from the left.
+def brute(m, n):
+    ways = [[1] * n for _ in range(m)]
+    for r in range(1, m):
+        for c in range(1, n):
+            ways[r][c] = ways[r - 1][c] + ways[r][c - 1]
+    return ways[-1][-1]
+
+
+assert all(lattice_routes(m, n) == brute(m, n) for m in range(1, 25) for n in range(1, 25))
+assert lattice_routes(120, 120) == brute(120, 120)

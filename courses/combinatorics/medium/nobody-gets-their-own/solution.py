@@ -12,8 +12,11 @@ def derangements(n):
 
 # --- tests ---
 from itertools import permutations
-assert derangements(3) == 2
-assert derangements(4) == 9
-assert derangements(0) == 1
-assert derangements(1) == 0
-assert all(derangements(n) == sum(all(p[i] != i for i in range(n)) for p in permutations(range(n))) for n in range(8))
+
+cases = [(5, 44), (1, 0), (0, 1), (2, 1), (3, 2)]
+for n, expected in cases:
+    assert derangements(n) == expected, n
+assert all(derangements(n) == sum(all(p[i] != i for i in range(n)) for p in permutations(range(n)))
+           for n in range(8))
+# A second recurrence, D(n) = n·D(n - 1) + (-1)^n, checked at the largest n.
+assert derangements(500000) == (500000 * derangements(499999) + 1) % MOD

@@ -7,7 +7,19 @@ def tree_shapes(n):
 
 # --- tests ---
 from math import comb
-assert tree_shapes(3) == 5
-assert tree_shapes(1) == 1
-assert tree_shapes(4) == 14
-assert all(tree_shapes(n) == comb(2 * n, n) // (n + 1) for n in range(1, 20))
+
+cases = [(4, 14), (2, 2), (1, 1), (5, 42)]
+for n, expected in cases:
+    assert tree_shapes(n) == expected, n
+assert all(tree_shapes(n) == comb(2 * n, n) // (n + 1) for n in range(1, 26))
+
+
+# Cross-check for small n: build every search tree shape on 1..n explicitly and count them.
+def shapes(lo, hi):
+    if lo > hi:
+        return [None]
+    return [(root, left, right) for root in range(lo, hi + 1)
+            for left in shapes(lo, root - 1) for right in shapes(root + 1, hi)]
+
+
+assert all(tree_shapes(n) == len(set(shapes(1, n))) for n in range(1, 9))
