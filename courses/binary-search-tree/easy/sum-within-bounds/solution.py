@@ -24,6 +24,8 @@ def range_sum(root, low, high):
 
 
 # --- tests ---
+import random
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -40,7 +42,31 @@ def build(values):
     return root
 
 
-assert range_sum(build([10, 5, 15, 3, 7, None, 18]), 7, 15) == 32
-assert range_sum(build([10, 5, 15]), 20, 30) == 0
+def random_search_tree(rng, values):
+    root = None
+    for v in values:
+        if root is None:
+            root = TreeNode(v)
+            continue
+        node = root
+        while True:
+            side = "left" if v < node.val else "right"
+            if getattr(node, side) is None:
+                setattr(node, side, TreeNode(v))
+                break
+            node = getattr(node, side)
+    return root
+
+
+t = build([12, 6, 19, 2, 9, 14, 25, None, None, None, 10])
+assert range_sum(t, 9, 19) == 64
+assert range_sum(t, 26, 40) == 0
+assert range_sum(t, 14, 14) == 14
 assert range_sum(build([]), 1, 5) == 0
-assert range_sum(build([10, 5, 15, 3, 7, 13, 18, 1, None, 6]), 6, 10) == 23
+
+rng = random.Random(72)
+for _ in range(200):
+    values = rng.sample(range(1, 60), rng.randint(0, 15))
+    low = rng.randint(1, 59)
+    high = rng.randint(low, 59)
+    assert range_sum(random_search_tree(rng, values), low, high) == sum(v for v in values if low <= v <= high)

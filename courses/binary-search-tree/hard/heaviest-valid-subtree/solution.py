@@ -30,6 +30,8 @@ def heaviest_valid_subtree(root):
 
 
 # --- tests ---
+import random
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -44,8 +46,33 @@ def build(values):
                 setattr(node, side, child)
                 queue.append(child)
     return root
+
+
 assert heaviest_valid_subtree(build([3, 9, 6, 1, 12, 4, 8])) == 22
-assert heaviest_valid_subtree(build([-4, -2, -5])) == 0
-assert heaviest_valid_subtree(build([4, 3, None, 1, 2])) == 2
+assert heaviest_valid_subtree(build([-3, -7, -1])) == 0
+assert heaviest_valid_subtree(build([6, 5, None, 2, 3])) == 3
 assert heaviest_valid_subtree(build([5])) == 5
 assert heaviest_valid_subtree(build([2, 2, 2])) == 2
+
+
+def subtrees(node):
+    return subtrees(node.left) + [node] + subtrees(node.right) if node else []
+
+
+def values_of(node):
+    return values_of(node.left) + [node.val] + values_of(node.right) if node else []
+
+
+def ordered(node):
+    return node is None or (all(v < node.val for v in values_of(node.left))
+                            and all(v > node.val for v in values_of(node.right))
+                            and ordered(node.left) and ordered(node.right))
+
+
+rng = random.Random(79)
+for _ in range(300):
+    shape = [rng.randint(-6, 9) if rng.random() < 0.8 else None for _ in range(rng.randint(1, 12))]
+    shape[0] = rng.randint(-6, 9)
+    root = build(shape)
+    expected = max([sum(values_of(s)) for s in subtrees(root) if ordered(s)] + [0])
+    assert heaviest_valid_subtree(root) == expected, shape

@@ -19,6 +19,8 @@ def is_search_tree(root):
 
 
 # --- tests ---
+import random
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -35,8 +37,29 @@ def build(values):
     return root
 
 
-assert is_search_tree(build([2, 1, 3])) is True
-assert is_search_tree(build([5, 1, 4, None, None, 3, 6])) is False
-assert is_search_tree(build([5, 4, 6, None, None, 3, 7])) is False
-assert is_search_tree(build([1, 1])) is False
+assert is_search_tree(build([8, 4, 13, None, 6, 10])) is True
+assert is_search_tree(build([8, 4, 13, None, 9, 10])) is False
+assert is_search_tree(build([5, 5])) is False
 assert is_search_tree(build([7])) is True
+assert is_search_tree(build([-10 ** 9, None, 10 ** 9])) is True
+
+
+def values_of(node):
+    return values_of(node.left) + [node.val] + values_of(node.right) if node else []
+
+
+def ordered_by_definition(node):
+    if node is None:
+        return True
+    return (all(v < node.val for v in values_of(node.left))
+            and all(v > node.val for v in values_of(node.right))
+            and ordered_by_definition(node.left) and ordered_by_definition(node.right))
+
+
+rng = random.Random(73)
+for _ in range(300):
+    n = rng.randint(1, 9)
+    shape = [rng.randint(0, 9) if rng.random() < 0.8 else None for _ in range(2 * n)]
+    shape[0] = rng.randint(0, 9)
+    root = build(shape)
+    assert is_search_tree(root) is ordered_by_definition(root), shape

@@ -26,6 +26,8 @@ def remove_key(node, key):
 
 
 # --- tests ---
+import random
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -42,13 +44,55 @@ def build(values):
     return root
 
 
+def level_order(root):
+    out, queue = [], [root]
+    for node in queue:
+        out.append(node.val if node else None)
+        if node:
+            queue += [node.left, node.right]
+    while out and out[-1] is None:
+        out.pop()
+    return out
+
+
 def in_order(node):
     return in_order(node.left) + [node.val] + in_order(node.right) if node else []
 
 
-assert in_order(remove_key(build([5, 3, 6, 2, 4, None, 7]), 3)) == [2, 4, 5, 6, 7]
-assert in_order(remove_key(build([5, 3, 6]), 0)) == [3, 5, 6]
-assert remove_key(None, 1) is None
+def random_search_tree(rng, values):
+    root = None
+    for v in values:
+        if root is None:
+            root = TreeNode(v)
+            continue
+        node = root
+        while True:
+            side = "left" if v < node.val else "right"
+            if getattr(node, side) is None:
+                setattr(node, side, TreeNode(v))
+                break
+            node = getattr(node, side)
+    return root
+
+
+assert level_order(remove_key(build([10, 5, 16, 2, 8, 13, 20, None, None, None, 9]), 5)) == [
+    10, 8, 16, 2, 9, 13, 20]
+assert level_order(remove_key(build([10, 5, 16]), 11)) == [10, 5, 16]
+assert remove_key(None, 4) is None
 assert remove_key(build([1]), 1) is None
-root = remove_key(build([5, 3, 8, None, None, 6, 9, None, 7]), 5)
-assert root.val == 6 and in_order(root) == [3, 6, 7, 8, 9]
+root = remove_key(build([10, 5, 16, 2, 8, 13, 20, None, None, None, 9]), 10)
+assert level_order(root) == [13, 5, 16, 2, 8, None, 20, None, None, None, 9]
+assert level_order(remove_key(build([7, None, 9]), 7)) == [9]          # only a right child
+
+
+def ordered(node, low=float("-inf"), high=float("inf")):
+    return node is None or (low < node.val < high and ordered(node.left, low, node.val)
+                            and ordered(node.right, node.val, high))
+
+
+rng = random.Random(75)
+for _ in range(300):
+    values = rng.sample(range(40), rng.randint(0, 12))
+    key = rng.randrange(40)
+    root = remove_key(random_search_tree(rng, values), key)
+    assert ordered(root) and in_order(root) == sorted(v for v in values if v != key), (values, key)

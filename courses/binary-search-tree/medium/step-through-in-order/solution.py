@@ -25,6 +25,8 @@ class InOrder:
 
 
 # --- tests ---
+import random
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -41,12 +43,33 @@ def build(values):
     return root
 
 
-it = InOrder(build([7, 3, 15, None, None, 9, 20]))
-assert it.next() == 3 and it.next() == 7 and it.has_next() is True
-assert [it.next(), it.next(), it.next()] == [9, 15, 20]
+def random_search_tree(rng, values):
+    root = None
+    for v in values:
+        if root is None:
+            root = TreeNode(v)
+            continue
+        node = root
+        while True:
+            side = "left" if v < node.val else "right"
+            if getattr(node, side) is None:
+                setattr(node, side, TreeNode(v))
+                break
+            node = getattr(node, side)
+    return root
+
+
+it = InOrder(build([14, 6, 21, None, 11, 17]))
+assert it.next() == 6 and it.next() == 11 and it.has_next() is True
+assert [it.next(), it.next(), it.next()] == [14, 17, 21]
 assert it.has_next() is False
-walk = InOrder(build([5, 3, 8, 1, 4, 6, 9, None, 2]))
-values = []
-while walk.has_next():
-    values.append(walk.next())
-assert values == [1, 2, 3, 4, 5, 6, 8, 9]
+one = InOrder(build([3]))
+assert one.has_next() is True and one.next() == 3 and one.has_next() is False
+
+rng = random.Random(76)
+for _ in range(200):
+    values = rng.sample(range(100), rng.randint(1, 15))
+    walk, seen = InOrder(random_search_tree(rng, values)), []
+    while walk.has_next():
+        seen.append(walk.next())
+    assert seen == sorted(values)

@@ -17,6 +17,8 @@ def nearest_value(root, target):
 
 
 # --- tests ---
+import random
+
 def build(values):
     if not values or values[0] is None:
         return None
@@ -33,9 +35,33 @@ def build(values):
     return root
 
 
-t = build([4, 2, 5, 1, 3])
-assert nearest_value(t, 3.714) == 4
-assert nearest_value(t, 3.5) == 3
-assert nearest_value(t, -100) == 1
-assert nearest_value(t, 100) == 5
+def random_search_tree(rng, values):
+    root = None
+    for v in values:
+        if root is None:
+            root = TreeNode(v)
+            continue
+        node = root
+        while True:
+            side = "left" if v < node.val else "right"
+            if getattr(node, side) is None:
+                setattr(node, side, TreeNode(v))
+                break
+            node = getattr(node, side)
+    return root
+
+
+t = build([9, 5, 14, 2, 7, None, 20])
+assert nearest_value(t, 11.6) == 14
+assert nearest_value(t, 6) == 5
+assert nearest_value(t, 8.2) == 9
+assert nearest_value(t, -100) == 2
+assert nearest_value(t, 100) == 20
 assert nearest_value(build([1]), 7.5) == 1
+
+rng = random.Random(81)
+for _ in range(300):
+    values = rng.sample(range(-20, 20), rng.randint(1, 12))
+    target = rng.randint(-45, 45) / 2
+    expected = min(values, key=lambda v: (abs(v - target), v))
+    assert nearest_value(random_search_tree(rng, values), target) == expected, (values, target)
