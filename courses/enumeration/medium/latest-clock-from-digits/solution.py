@@ -13,8 +13,24 @@ def latest_clock(digits):
 
 
 # --- tests ---
-assert latest_clock([1, 2, 3, 4]) == "23:41"
-assert latest_clock([5, 5, 5, 5]) == ""
+import itertools
+
+assert latest_clock([9, 1, 0, 3]) == "19:30"
+assert latest_clock([7, 2, 8, 6]) == ""
 assert latest_clock([0, 0, 0, 0]) == "00:00"
 assert latest_clock([0, 2, 6, 6]) == "06:26"
 assert latest_clock([2, 3, 5, 9]) == "23:59"
+
+
+def brute(digits):
+    # Walk the clock backwards from 23:59 and take the first time using exactly these digits.
+    for t in range(24 * 60 - 1, -1, -1):
+        text = "%02d%02d" % divmod(t, 60)
+        if sorted(text) == sorted(map(str, digits)):
+            return "%s:%s" % (text[:2], text[2:])
+    return ""
+
+
+for digits in itertools.product(range(10), repeat=4):
+    if digits == tuple(sorted(digits)):
+        assert latest_clock(list(digits)) == brute(digits), digits

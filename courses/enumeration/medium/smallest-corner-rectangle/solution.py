@@ -11,8 +11,27 @@ def smallest_corner_rectangle(points):
 
 
 # --- tests ---
-assert smallest_corner_rectangle([[2, 1], [2, 4], [5, 1], [5, 4], [3, 3]]) == 9
-assert smallest_corner_rectangle([[0, 0], [1, 1], [2, 0]]) == 0
+import random
+
+assert smallest_corner_rectangle([[7, 2], [1, 2], [7, 9], [1, 9], [4, 2], [4, 9], [3, 5]]) == 21
+assert smallest_corner_rectangle([[0, 3], [5, 3], [5, 0], [2, 1]]) == 0
 assert smallest_corner_rectangle([[5, 5]]) == 0
-assert smallest_corner_rectangle([[0, 0], [0, 4], [6, 0], [6, 4], [2, 0], [2, 4]]) == 8
-assert smallest_corner_rectangle([[0, 0], [0, 40000], [40000, 0], [40000, 40000]]) == 40000 ** 2
+assert smallest_corner_rectangle([[0, 0], [0, 50000], [50000, 0], [50000, 50000]]) == 50000 ** 2
+
+
+def brute(points):
+    # Every pair of x values and every pair of y values, all four corners present.
+    pts = set(map(tuple, points))
+    xs, ys = sorted({x for x, _ in pts}), sorted({y for _, y in pts})
+    areas = [(x2 - x1) * (y2 - y1)
+             for i, x1 in enumerate(xs) for x2 in xs[i + 1:]
+             for j, y1 in enumerate(ys) for y2 in ys[j + 1:]
+             if {(x1, y1), (x1, y2), (x2, y1), (x2, y2)} <= pts]
+    return min(areas, default=0)
+
+
+rng = random.Random(7342)
+for _ in range(200):
+    cells = [(x, y) for x in range(5) for y in range(5)]
+    points = [list(p) for p in rng.sample(cells, rng.randint(1, 12))]
+    assert smallest_corner_rectangle(points) == brute(points), points
