@@ -14,7 +14,16 @@ def common_sorted(a, b):
 
 
 # --- tests ---
-assert common_sorted([1, 2, 2, 3, 5], [2, 2, 2, 5, 8]) == [2, 2, 5]
-assert common_sorted([], [1, 2]) == []
-assert common_sorted([4], [4]) == [4]
-assert common_sorted([1, 3], [2, 4]) == []
+import random
+from collections import Counter
+
+assert common_sorted([-1, 4, 4, 4, 7, 9], [0, 4, 4, 9, 9]) == [4, 4, 9]
+assert common_sorted([2, 6], [3, 5]) == []
+for a, b, common in [([], [1, 2], []), ([4], [4], [4]), ([1, 1, 1], [1], [1]), ([5, 6], [5, 6], [5, 6])]:
+    assert common_sorted(a, b) == common, (a, b)
+
+rng = random.Random(350)
+for _ in range(300):
+    a = sorted(rng.randint(0, 5) for _ in range(rng.randint(0, 8)))
+    b = sorted(rng.randint(0, 5) for _ in range(rng.randint(0, 8)))
+    assert common_sorted(a, b) == sorted((Counter(a) & Counter(b)).elements()), (a, b)

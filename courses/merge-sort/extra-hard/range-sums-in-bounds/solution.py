@@ -33,14 +33,22 @@ def range_sums_in_bounds(nums, lower, upper):
 
 
 # --- tests ---
-assert range_sums_in_bounds([-2, 5, -1], -2, 2) == 3
-assert range_sums_in_bounds([0], 0, 0) == 1
-assert range_sums_in_bounds([1, 2, 3], 10, 20) == 0
 import random
-random.seed(2)
-for _ in range(100):
-    a = [random.randint(-5, 5) for _ in range(random.randint(1, 12))]
-    lo = random.randint(-6, 3)
-    hi = lo + random.randint(0, 6)
+
+assert range_sums_in_bounds([3, -4, 2, 1], -1, 1) == 4
+assert range_sums_in_bounds([5, 5], 0, 4) == 0
+for nums, lower, upper, count in [
+    ([0], 0, 0, 1),
+    ([1, 2, 3], 10, 20, 0),
+    ([-1, -1], -2, -1, 3),                    # negative bounds
+    ([10 ** 9] * 3, 3 * 10 ** 9, 3 * 10 ** 9, 1),
+]:
+    assert range_sums_in_bounds(nums, lower, upper) == count, nums
+
+rng = random.Random(2)
+for _ in range(300):
+    a = [rng.randint(-5, 5) for _ in range(rng.randint(1, 12))]
+    lo = rng.randint(-6, 3)
+    hi = lo + rng.randint(0, 6)
     brute = sum(1 for i in range(len(a)) for j in range(i, len(a)) if lo <= sum(a[i:j + 1]) <= hi)
-    assert range_sums_in_bounds(a, lo, hi) == brute
+    assert range_sums_in_bounds(a, lo, hi) == brute, (a, lo, hi)

@@ -24,8 +24,16 @@ def count_inversions(nums):
 
 
 # --- tests ---
-assert count_inversions([2, 4, 1, 3, 5]) == 3
-assert count_inversions([5, 4, 3, 2, 1]) == 10
-assert count_inversions([]) == 0
-assert count_inversions([1, 1, 1]) == 0
-assert count_inversions([3, 1, 2, 1]) == 4
+import random
+
+assert count_inversions([6, 1, 8, 3, 2]) == 6
+assert count_inversions([4, 4, 1]) == 2
+for nums, count in [([], 0), ([1, 1, 1], 0), ([3, 1, 2, 1], 4), ([5, 4, 3, 2, 1], 10), ([1, 2, 3], 0)]:
+    assert count_inversions(nums) == count, nums
+assert count_inversions(list(range(3000, 0, -1))) == 3000 * 2999 // 2   # larger than it looks
+
+rng = random.Random(493)
+for _ in range(300):
+    nums = [rng.randint(-4, 4) for _ in range(rng.randint(0, 10))]
+    brute = sum(nums[i] > nums[j] for i in range(len(nums)) for j in range(i + 1, len(nums)))
+    assert count_inversions(nums) == brute, nums

@@ -27,15 +27,28 @@ def pairs_within_drift(a, b, d):
     return sort(c)[1]
 
 
-def _slow(a, b, d):
+# --- tests ---
+import random
+
+assert pairs_within_drift([4, 1, 6], [1, 3, 2], 0) == 2
+assert pairs_within_drift([4, 1, 6], [1, 3, 2], -5) == 1
+for a, b, d, count in [
+    ([0, 0, 0], [0, 0, 0], 0, 3),     # equality counts
+    ([5, 0], [0, 0], 4, 0),           # 5 - 0 <= 0 - 0 + 4 fails
+    ([5, 0], [0, 0], 5, 1),
+]:
+    assert pairs_within_drift(a, b, d) == count, (a, b, d)
+
+
+def pairs_by_loops(a, b, d):
     n = len(a)
     return sum(a[i] - a[j] <= b[i] - b[j] + d for i in range(n) for j in range(i + 1, n))
 
 
-# --- tests ---
-assert pairs_within_drift([3, 2, 5], [2, 2, 1], 1) == 3
-assert pairs_within_drift([3, -1], [-2, 2], -1) == 0
-assert pairs_within_drift([0, 0, 0], [0, 0, 0], 0) == 3
-xs = [(i * 13) % 7 - 3 for i in range(40)]
-ys = [(i * 5) % 11 - 5 for i in range(40)]
-assert all(pairs_within_drift(xs, ys, d) == _slow(xs, ys, d) for d in (-3, 0, 2))
+rng = random.Random(2426)
+for _ in range(300):
+    n = rng.randint(2, 9)
+    a = [rng.randint(-5, 5) for _ in range(n)]
+    b = [rng.randint(-5, 5) for _ in range(n)]
+    d = rng.randint(-4, 4)
+    assert pairs_within_drift(a, b, d) == pairs_by_loops(a, b, d), (a, b, d)

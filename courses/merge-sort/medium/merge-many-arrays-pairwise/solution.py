@@ -23,8 +23,19 @@ def merge_many(arrays):
 
 
 # --- tests ---
+import random
+
 assert merge_many([[1, 4, 9], [2, 3], [], [0, 10]]) == [0, 1, 2, 3, 4, 9, 10]
-assert merge_many([]) == []
-assert merge_many([[5]]) == [5]
-assert merge_many([[1], [1], [1]]) == [1, 1, 1]
-assert merge_many([[3], [2], [1], [0], [-1]]) == [-1, 0, 1, 2, 3]
+assert merge_many([[5], [-2, 5], [7, 7]]) == [-2, 5, 5, 7, 7]
+for arrays, merged in [
+    ([], []),
+    ([[5]], [5]),
+    ([[], []], []),
+    ([[3], [2], [1], [0], [-1]], [-1, 0, 1, 2, 3]),   # an odd count in two rounds
+]:
+    assert merge_many(arrays) == merged, arrays
+
+rng = random.Random(23)
+for _ in range(300):
+    arrays = [sorted(rng.randint(-9, 9) for _ in range(rng.randint(0, 4))) for _ in range(rng.randint(0, 7))]
+    assert merge_many(arrays) == sorted(x for a in arrays for x in a), arrays

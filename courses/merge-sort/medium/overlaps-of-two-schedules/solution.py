@@ -14,8 +14,31 @@ def schedule_overlaps(a, b):
 
 
 # --- tests ---
-assert schedule_overlaps([[0, 2], [5, 10], [13, 23]], [[1, 5], [8, 12], [15, 24]]) == [
-    [1, 2], [5, 5], [8, 10], [15, 23]]
-assert schedule_overlaps([], [[1, 2]]) == []
-assert schedule_overlaps([[1, 10]], [[2, 3], [5, 6]]) == [[2, 3], [5, 6]]
-assert schedule_overlaps([[1, 2]], [[3, 4]]) == []
+import random
+
+assert schedule_overlaps([[1, 4], [7, 12], [15, 16]], [[3, 8], [10, 15]]) == [[3, 4], [7, 8], [10, 12], [15, 15]]
+assert schedule_overlaps([[2, 3]], [[4, 6]]) == []
+for a, b, common in [
+    ([], [[1, 2]], []),
+    ([[1, 10]], [[2, 3], [5, 6]], [[2, 3], [5, 6]]),     # one long interval covers several
+    ([[0, 5]], [[5, 9]], [[5, 5]]),                      # touching ends
+    ([[4, 4]], [[4, 4]], [[4, 4]]),
+]:
+    assert schedule_overlaps(a, b) == common, (a, b)
+
+
+def random_schedule(rng):
+    out, t = [], rng.randint(0, 3)
+    for _ in range(rng.randint(0, 4)):
+        start = t
+        end = start + rng.randint(0, 3)
+        out.append([start, end])
+        t = end + rng.randint(1, 3)
+    return out
+
+
+rng = random.Random(986)
+for _ in range(300):
+    a, b = random_schedule(rng), random_schedule(rng)
+    pairs = sorted([max(x[0], y[0]), min(x[1], y[1])] for x in a for y in b if max(x[0], y[0]) <= min(x[1], y[1]))
+    assert schedule_overlaps(a, b) == pairs, (a, b)

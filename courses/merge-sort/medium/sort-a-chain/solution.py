@@ -26,6 +26,9 @@ def sort_chain(head):
 
 
 # --- tests ---
+import random
+
+
 def from_list(values):
     head = None
     for v in reversed(values):
@@ -41,8 +44,26 @@ def to_list(head):
     return out
 
 
-assert to_list(sort_chain(from_list([4, 2, 1, 3]))) == [1, 2, 3, 4]
-assert to_list(sort_chain(from_list([-1, 5, 3, 4, 0]))) == [-1, 0, 3, 4, 5]
-assert to_list(sort_chain(from_list([]))) == []
-assert to_list(sort_chain(from_list([2, 1]))) == [1, 2]
-assert to_list(sort_chain(from_list([3, 3, 1, 3]))) == [1, 3, 3, 3]
+assert to_list(sort_chain(from_list([7, 3, 9, 3, -2]))) == [-2, 3, 3, 7, 9]
+assert to_list(sort_chain(from_list([5, 1]))) == [1, 5]
+for values in ([], [4], [3, 3, 1, 3], [1, 2, 3]):
+    assert to_list(sort_chain(from_list(values))) == sorted(values), values
+
+# the nodes are relinked, not copied: the same node objects come back
+nodes = from_list([2, 9, 1])
+originals = set()
+n = nodes
+while n:
+    originals.add(id(n))
+    n = n.next
+head = sort_chain(nodes)
+relinked = set()
+while head:
+    relinked.add(id(head))
+    head = head.next
+assert relinked == originals
+
+rng = random.Random(148)
+for _ in range(300):
+    values = [rng.randint(-5, 5) for _ in range(rng.randint(0, 12))]
+    assert to_list(sort_chain(from_list(values))) == sorted(values), values
