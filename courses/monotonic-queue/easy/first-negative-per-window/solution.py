@@ -15,7 +15,16 @@ def first_negatives(nums, k):
 
 
 # --- tests ---
-assert first_negatives([12, -1, -7, 8, -15, 30, 16, 28], 3) == [-1, -1, -7, -15, -15, 0]
+import random
+
+assert first_negatives([3, -4, 5, -2, -6, 7, 1, 8], 3) == [-4, -4, -2, -2, -6, 0]
+assert first_negatives([0, 1], 1) == [0, 0]
 assert first_negatives([-5], 1) == [-5]
-assert first_negatives([1, 2, 3], 2) == [0, 0]
 assert first_negatives([-1, -2, -3], 3) == [-1]
+
+rng = random.Random(1022)
+for _ in range(300):
+    nums = [rng.randint(-4, 4) for _ in range(rng.randint(1, 12))]
+    k = rng.randint(1, len(nums))
+    expect = [next((v for v in nums[i:i + k] if v < 0), 0) for i in range(len(nums) - k + 1)]
+    assert first_negatives(nums, k) == expect, (nums, k)

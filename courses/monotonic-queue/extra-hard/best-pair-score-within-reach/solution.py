@@ -16,15 +16,19 @@ def best_pair_score(points, k):
 
 
 # --- tests ---
-assert best_pair_score([(1, 3), (2, 0), (5, 10), (6, -10)], 1) == 4
-assert best_pair_score([(0, 0), (3, 0), (9, 2)], 3) == 3
-assert best_pair_score([(1, 5), (2, 5)], 1) == 11
 import random
-random.seed(8)
-for _ in range(100):
-    xs = sorted(random.sample(range(50), random.randint(2, 10)))
-    pts = [(x, random.randint(-20, 20)) for x in xs]
-    k = random.randint(0, 20)
+
+P = [(0, 4), (2, 1), (3, 6), (7, 2), (8, 5)]
+assert best_pair_score(P, 3) == 13
+assert best_pair_score(P, 1) == 8
+assert best_pair_score([(1, 5), (2, 5)], 1) == 11
+assert best_pair_score([(-10 ** 8, 0), (10 ** 8, 0)], 2 * 10 ** 8) == 2 * 10 ** 8
+
+rng = random.Random(1100)
+for _ in range(300):
+    xs = sorted(rng.sample(range(50), rng.randint(2, 10)))
+    pts = [(x, rng.randint(-20, 20)) for x in xs]
+    k = rng.randint(0, 20)
     pairs = [a[1] + b[1] + b[0] - a[0] for i, a in enumerate(pts) for b in pts[i + 1:] if b[0] - a[0] <= k]
     if pairs:
-        assert best_pair_score(pts, k) == max(pairs)
+        assert best_pair_score(pts, k) == max(pairs), (pts, k)

@@ -15,8 +15,28 @@ def best_spaced(nums, k):
 
 
 # --- tests ---
-assert best_spaced([10, 2, -10, 5, 20], 2) == 37
-assert best_spaced([-1, -2, -3], 1) == -1
-assert best_spaced([10, -2, -10, -5, 20], 2) == 23
+import random
+from itertools import combinations
+
+assert best_spaced([6, -4, -9, 3, -1, 8], 2) == 13
+assert best_spaced([-5, -3, -8], 2) == -3
 assert best_spaced([5], 1) == 5
 assert best_spaced([1, -100, -100, 1], 3) == 2
+assert best_spaced([4, -1, -1, -1, 9], 1) == 10               # must walk through every -1
+
+
+def brute(nums, k):
+    best = None
+    for size in range(1, len(nums) + 1):
+        for picked in combinations(range(len(nums)), size):
+            if all(b - a <= k for a, b in zip(picked, picked[1:])):
+                total = sum(nums[i] for i in picked)
+                best = total if best is None else max(best, total)
+    return best
+
+
+rng = random.Random(1088)
+for _ in range(300):
+    nums = [rng.randint(-9, 9) for _ in range(rng.randint(1, 9))]
+    k = rng.randint(1, len(nums))
+    assert best_spaced(nums, k) == brute(nums, k), (nums, k)

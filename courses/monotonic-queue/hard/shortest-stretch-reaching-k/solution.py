@@ -17,8 +17,22 @@ def shortest_reaching(nums, k):
 
 
 # --- tests ---
-assert shortest_reaching([2, -1, 2], 3) == 3
-assert shortest_reaching([84, -37, 32, 40, 95], 167) == 3
+import random
+
+assert shortest_reaching([5, -9, 4, 3, -1, 6], 9) == 4
+assert shortest_reaching([7, -3, -3, 6], 7) == 1
+assert shortest_reaching([4, -6, 3], 5) == -1
 assert shortest_reaching([1], 1) == 1
-assert shortest_reaching([1, 2], 4) == -1
-assert shortest_reaching([-28, 81, -20, 28, -29], 89) == 3
+assert shortest_reaching([-2, -1], 1) == -1
+
+
+def brute(nums, k):
+    lengths = [j - i for i in range(len(nums)) for j in range(i + 1, len(nums) + 1) if sum(nums[i:j]) >= k]
+    return min(lengths) if lengths else -1
+
+
+rng = random.Random(1099)
+for _ in range(400):
+    nums = [rng.randint(-9, 9) for _ in range(rng.randint(1, 12))]
+    k = rng.randint(1, 20)
+    assert shortest_reaching(nums, k) == brute(nums, k), (nums, k)

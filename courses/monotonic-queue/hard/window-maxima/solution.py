@@ -16,8 +16,17 @@ def window_maxima(nums, k):
 
 
 # --- tests ---
-assert window_maxima([1, 3, -1, -3, 5, 3, 6, 7], 3) == [3, 3, 5, 5, 6, 7]
-assert window_maxima([9, 8, 7], 1) == [9, 8, 7]
+import random
+
+assert window_maxima([2, 7, 3, 1, 6, 4, 4, 0], 3) == [7, 7, 6, 6, 6, 4]
+assert window_maxima([5, 8, 6], 1) == [5, 8, 6]
 assert window_maxima([4, 2], 2) == [4]
 assert window_maxima([2, 2, 2, 2], 2) == [2, 2, 2]
-assert window_maxima([5, 4, 3, 2, 1], 3) == [5, 4, 3]
+assert window_maxima(list(range(150000, 0, -1)), 150000) == [150000]
+
+rng = random.Random(1077)
+for _ in range(300):
+    nums = [rng.randint(-5, 5) for _ in range(rng.randint(1, 12))]
+    k = rng.randint(1, len(nums))
+    assert window_maxima(nums, k) == [max(nums[i:i + k]) for i in range(len(nums) - k + 1)], (nums, k)
+assert window_maxima([4, 1, 4, 0], 2) == [4, 4, 4]            # a repeated value survives its twin

@@ -23,8 +23,18 @@ def calm_stretch(nums, d):
 
 
 # --- tests ---
-assert calm_stretch([8, 2, 4, 7], 4) == 2
-assert calm_stretch([10, 1, 2, 4, 7, 2], 5) == 4
+import random
+
+assert calm_stretch([6, 9, 7, 2, 3, 5, 4, 11], 3) == 4
+assert calm_stretch([4, 4, 1, 1, 1, 4], 0) == 3
 assert calm_stretch([5], 0) == 1
-assert calm_stretch([3, 3, 3, 3], 0) == 4
 assert calm_stretch([1, 100, 1, 100], 0) == 1
+assert calm_stretch([1, 100, 1, 100], 99) == 4
+
+rng = random.Random(1033)
+for _ in range(300):
+    nums = [rng.randint(1, 9) for _ in range(rng.randint(1, 12))]
+    d = rng.randint(0, 6)
+    expect = max(j - i for i in range(len(nums)) for j in range(i + 1, len(nums) + 1)
+                 if max(nums[i:j]) - min(nums[i:j]) <= d)
+    assert calm_stretch(nums, d) == expect, (nums, d)

@@ -23,8 +23,18 @@ def calm_stretches(nums, limit):
 
 
 # --- tests ---
-assert calm_stretches([5, 4, 2, 4], 2) == 8
+import random
+
+assert calm_stretches([3, 6, 4, 5], 2) == 7
+assert calm_stretches([1, 9, 1], 0) == 3
 assert calm_stretches([], 3) == 0
-assert calm_stretches([1, 2, 3], 0) == 3
 assert calm_stretches([1, 2, 3], 10) == 6
 assert calm_stretches([3, 3, 3], 0) == 6
+
+rng = random.Random(1044)
+for _ in range(300):
+    nums = [rng.randint(1, 9) for _ in range(rng.randint(0, 12))]
+    limit = rng.randint(0, 6)
+    expect = sum(1 for i in range(len(nums)) for j in range(i + 1, len(nums) + 1)
+                 if max(nums[i:j]) - min(nums[i:j]) <= limit)
+    assert calm_stretches(nums, limit) == expect, (nums, limit)
