@@ -9,8 +9,18 @@ def gcd_of_extremes(nums):
 
 
 # --- tests ---
-assert gcd_of_extremes([2, 5, 6, 9, 10]) == 2
-assert gcd_of_extremes([7, 5, 6, 8, 3]) == 1
-assert gcd_of_extremes([4]) == 4
-assert gcd_of_extremes([6, 6, 6]) == 6
-assert gcd_of_extremes([999999937 * 2, 999999937]) == 999999937
+import math
+import random
+
+cases = [([18, 45, 27, 12, 30], 3), ([14, 9, 35, 28], 1), ([16], 16), ([6, 6, 6], 6),
+         ([999999937, 999999937 * 2], 999999937)]
+for nums, expected in cases:
+    assert gcd_of_extremes(nums) == expected, nums
+
+rng = random.Random(1979)
+for _ in range(300):
+    nums = [rng.randint(1, 200) for _ in range(rng.randint(1, 6))]
+    assert gcd_of_extremes(nums) == math.gcd(min(nums), max(nums)), nums
+
+# Consecutive Fibonacci numbers are Euclid's slowest case; they are coprime.
+assert gcd_of_extremes([701408733, 433494437, 500000000]) == 1

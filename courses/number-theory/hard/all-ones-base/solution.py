@@ -14,9 +14,24 @@ def all_ones_base(n):
 
 
 # --- tests ---
-assert all_ones_base(13) == 3
-assert all_ones_base(4681) == 8
-assert all_ones_base(10**18) == 10**18 - 1
-assert all_ones_base(3) == 2
-assert all_ones_base(2**60 - 1) == 2
-assert all_ones_base(1 + 10**6 + 10**12) == 10**6
+cases = [(31, 2), (2801, 7), (1000003, 1000002), (3, 2), (13, 3), (2 ** 60 - 1, 2),
+         (1 + 10 ** 6 + 10 ** 12, 10 ** 6), (10 ** 18, 10 ** 18 - 1)]
+for n, expected in cases:
+    assert all_ones_base(n) == expected, n
+
+
+# Cross-check: try every base and read off the digits.
+def brute(n):
+    for b in range(2, n):
+        x = n
+        while x and x % b == 1:
+            x //= b
+        if x == 0:
+            return b
+
+
+assert all(all_ones_base(n) == brute(n) for n in range(3, 3000))
+
+# Near the upper bound: 111 in base 999,999,999 is just below 10^18.
+b = 999999999
+assert all_ones_base(1 + b + b * b) == b

@@ -14,8 +14,22 @@ def nth_multiple(n, a, b, mod=10**9 + 7):
 
 
 # --- tests ---
-assert nth_multiple(4, 2, 3) == 6
-assert nth_multiple(1, 2, 3) == 2
-assert nth_multiple(5, 2, 4) == 10
-assert nth_multiple(3, 6, 4) == 8
-assert nth_multiple(10**9, 40000, 40000) == 999720007
+import heapq
+import random
+
+cases = [(5, 4, 6, 16), (6, 3, 5, 12), (3, 7, 7, 21), (1, 2, 3, 2)]
+for n, a, b, expected in cases:
+    assert nth_multiple(n, a, b) == expected, (n, a, b)
+
+
+# Cross-check: merge the two lists of multiples, skipping repeats.
+def brute(n, a, b):
+    seen = sorted(set(heapq.merge(range(a, a * n + 1, a), range(b, b * n + 1, b))))
+    return seen[n - 1]
+
+
+rng = random.Random(878)
+for _ in range(300):
+    n, a, b = rng.randint(1, 60), rng.randint(2, 15), rng.randint(2, 15)
+    assert nth_multiple(n, a, b) == brute(n, a, b), (n, a, b)
+assert nth_multiple(10 ** 9, 50000, 50000) == 50000 * 10 ** 9 % (10 ** 9 + 7)     # reduced modulo p

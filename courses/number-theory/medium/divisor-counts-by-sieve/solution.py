@@ -7,8 +7,8 @@ def divisor_counts(n):
 
 
 # --- tests ---
-assert divisor_counts(6) == [0, 1, 2, 2, 3, 2, 4]
+assert divisor_counts(8) == [0, 1, 2, 2, 3, 2, 4, 2, 4]
 assert divisor_counts(0) == [0]
-assert divisor_counts(1) == [0, 1]
-assert divisor_counts(360)[360] == 24
-assert divisor_counts(97)[97] == 2
+d = divisor_counts(2000)
+assert all(d[k] == sum(1 for i in range(1, k + 1) if k % i == 0) for k in range(1, 2001))
+assert divisor_counts(200000)[166320] == 160       # a number with many divisors

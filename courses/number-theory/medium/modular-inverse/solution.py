@@ -11,10 +11,16 @@ def mod_inverse(a, m):
 
 
 # --- tests ---
-assert mod_inverse(3, 11) == 4
-assert mod_inverse(6, 9) == -1
-assert mod_inverse(0, 1) == 0
-assert mod_inverse(0, 7) == -1
-assert all(a * mod_inverse(a, 97) % 97 == 1 for a in range(1, 97))
-big = 10**18 + 9
-assert mod_inverse(123456789, big) * 123456789 % big == 1
+import math
+
+cases = [(5, 13, 8), (10, 25, -1), (0, 1, 0), (0, 7, -1), (1, 2, 1)]
+for a, m, expected in cases:
+    assert mod_inverse(a, m) == expected, (a, m)
+
+# Cross-check for every pair with m up to 60: search all x directly.
+for m in range(2, 61):
+    for a in range(m):
+        brute = next((x for x in range(m) if a * x % m == 1), -1)
+        assert mod_inverse(a, m) == brute, (a, m)
+big = 10 ** 18 + 9
+assert mod_inverse(123456789, big) * 123456789 % big == 1 and math.gcd(123456789, big) == 1

@@ -12,7 +12,18 @@ def nth_smooth(n):
 
 
 # --- tests ---
-assert nth_smooth(10) == 12
-assert nth_smooth(1) == 1
-assert [nth_smooth(k) for k in range(1, 12)] == [1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 15]
-assert nth_smooth(1690) == 2123366400
+cases = [(12, 16), (7, 8), (1, 1), (11, 15)]
+for n, expected in cases:
+    assert nth_smooth(n) == expected, n
+
+
+def smooth(x):
+    for p in (2, 3, 5):
+        while x % p == 0:
+            x //= p
+    return x == 1
+
+
+listed = [x for x in range(1, 5000) if smooth(x)]
+assert [nth_smooth(k) for k in range(1, len(listed) + 1)] == listed
+assert nth_smooth(1500) == 859963392

@@ -12,10 +12,19 @@ def count_primes(n):
 
 
 # --- tests ---
-assert count_primes(10) == 4
-assert count_primes(2) == 0
-assert count_primes(0) == 0
-assert count_primes(3) == 1
-assert count_primes(7) == 3
-assert count_primes(100) == 25
-assert count_primes(10 ** 6) == 78498
+cases = [(20, 8), (11, 4), (1, 0), (0, 0), (2, 0), (3, 1), (100, 25), (10 ** 6, 78498)]
+for n, expected in cases:
+    assert count_primes(n) == expected, n
+
+
+def is_prime(k):
+    return k >= 2 and all(k % d for d in range(2, int(k ** 0.5) + 1))
+
+
+running = 0
+for n in range(0, 3000):
+    assert count_primes(n) == running, n
+    running += is_prime(n)
+
+# The largest input allowed.
+assert count_primes(3 * 10 ** 6) == 216816
