@@ -13,17 +13,34 @@ def cancelled_ride_share(rides, users, days):
 
 
 # --- tests ---
-users = [{"id": 1, "banned": "no"}, {"id": 2, "banned": "yes"}, {"id": 10, "banned": "no"}, {"id": 11, "banned": "no"}]
-rides = [
-    {"id": 1, "rider_id": 1, "driver_id": 10, "status": "done", "day": "d1"},
-    {"id": 2, "rider_id": 2, "driver_id": 10, "status": "cancelled", "day": "d1"},
-    {"id": 3, "rider_id": 1, "driver_id": 11, "status": "cancelled", "day": "d1"},
-    {"id": 4, "rider_id": 1, "driver_id": 10, "status": "done", "day": "d2"},
-]
-assert cancelled_ride_share(rides, users, ["d1", "d2"]) == [("d1", 0.5), ("d2", 0.0)]
-assert cancelled_ride_share(rides, users, ["d3"]) == []
-assert cancelled_ride_share([], users, ["d1"]) == []
-three = rides[:1] + [dict(rides[2], id=5), dict(rides[2], id=6)]
-assert cancelled_ride_share(three, users, ["d1"]) == [("d1", 0.67)]
-users_b = users + [{"id": 12, "banned": "yes"}]
-assert cancelled_ride_share([dict(rides[0], driver_id=12)], users_b, ["d1"]) == []
+import random
+
+users = [{"id": i, "banned": b} for i, b in
+         [(1, "no"), (2, "no"), (3, "yes"), (20, "no"), (21, "yes"), (22, "no")]]
+raw = [(1, 1, 20, "done", "2024-05-01"), (2, 2, 22, "cancelled", "2024-05-01"),
+       (3, 3, 20, "cancelled", "2024-05-01"), (4, 1, 21, "cancelled", "2024-05-01"),
+       (5, 2, 20, "cancelled", "2024-05-02"), (6, 1, 22, "done", "2024-05-02"),
+       (7, 2, 22, "cancelled", "2024-05-02"), (8, 1, 20, "done", "2024-05-03")]
+rides = [dict(zip(("id", "rider_id", "driver_id", "status", "day"), r)) for r in raw]
+assert cancelled_ride_share(rides, users, ["2024-05-01", "2024-05-02"]) == [
+    ("2024-05-01", 0.5), ("2024-05-02", 0.67)]
+assert cancelled_ride_share(rides, users, ["2024-05-09"]) == []
+assert cancelled_ride_share([], users, ["2024-05-01"]) == []
+assert cancelled_ride_share(rides[2:4], users, ["2024-05-01"]) == []
+assert cancelled_ride_share(rides, users, ["2024-05-03"]) == [("2024-05-03", 0.0)]
+
+# Against filtering the joined rows day by day.
+rng = random.Random(5082)
+for _ in range(100):
+    people = [{"id": i, "banned": rng.choice(["no", "no", "yes"])} for i in range(6)]
+    trips = [{"id": k, "rider_id": rng.randrange(6), "driver_id": rng.randrange(6),
+              "status": rng.choice(["done", "cancelled"]), "day": rng.choice("abc")}
+             for k in range(rng.randint(0, 12))]
+    asked = rng.sample("abcd", 2)
+    ok = {p["id"] for p in people if p["banned"] == "no"}
+    expected = []
+    for day in sorted(asked):
+        kept = [t for t in trips if t["day"] == day and t["rider_id"] in ok and t["driver_id"] in ok]
+        if kept:
+            expected.append((day, round(sum(t["status"] == "cancelled" for t in kept) / len(kept), 2)))
+    assert cancelled_ride_share(trips, people, asked) == expected

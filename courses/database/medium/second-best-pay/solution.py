@@ -10,8 +10,22 @@ def second_best_pay(staff):
 
 
 # --- tests ---
-assert second_best_pay([{"id": 1, "salary": 300}, {"id": 2, "salary": 500}, {"id": 3, "salary": 400}]) == 400
-assert second_best_pay([{"id": 1, "salary": 500}, {"id": 2, "salary": 500}]) is None
+import random
+
+
+def table(*salaries):
+    return [{"id": i, "salary": s} for i, s in enumerate(salaries, 1)]
+
+
+assert second_best_pay(table(720, 910, 910, 650)) == 720
+assert second_best_pay(table(480, 480)) is None
+assert second_best_pay(table(1200)) is None
 assert second_best_pay([]) is None
-assert second_best_pay([{"id": 1, "salary": 100}, {"id": 2, "salary": 200}, {"id": 3, "salary": 200}]) == 100
-assert second_best_pay([{"id": 1, "salary": 0}, {"id": 2, "salary": -5}]) == -5
+assert second_best_pay(table(100, 200, 200)) == 100
+assert second_best_pay(table(0, 7)) == 0
+
+rng = random.Random(8814)
+for _ in range(200):
+    t = table(*[rng.randint(0, 5) for _ in range(rng.randint(0, 7))])
+    distinct = sorted({r["salary"] for r in t}, reverse=True)
+    assert second_best_pay(t) == (distinct[1] if len(distinct) > 1 else None), t

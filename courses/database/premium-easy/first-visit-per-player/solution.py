@@ -8,12 +8,24 @@ def first_visits(activity):
 
 
 # --- tests ---
-rows = [(1, 2, "2016-03-01", 5), (1, 2, "2016-05-02", 6), (2, 3, "2017-06-25", 1),
-        (3, 1, "2016-03-02", 0), (3, 4, "2018-07-03", 5)]
-table = [dict(zip(("player_id", "device_id", "event_date", "games_played"), r)) for r in rows]
-assert first_visits(table) == [(1, "2016-03-01"), (2, "2017-06-25"), (3, "2016-03-02")]
+import random
+
+COLUMNS = ("player_id", "device_id", "event_date", "games_played")
+rows = [(4, 1, "2021-11-03", 2), (7, 2, "2021-10-30", 0), (4, 3, "2021-09-14", 6),
+        (7, 2, "2022-01-05", 1), (5, 5, "2021-12-24", 3)]
+table = [dict(zip(COLUMNS, r)) for r in rows]
+assert first_visits(table) == [(4, "2021-09-14"), (5, "2021-12-24"), (7, "2021-10-30")]
+assert first_visits([dict(zip(COLUMNS, (2, 8, "2023-02-10", 1))),
+                     dict(zip(COLUMNS, (2, 9, "2023-02-10", 4)))]) == [(2, "2023-02-10")]
 assert first_visits([]) == []
 assert first_visits(list(reversed(table))) == first_visits(table)
-assert first_visits([dict(player_id=9, device_id=1, event_date="2020-01-02", games_played=0),
-                     dict(player_id=9, device_id=1, event_date="2019-12-31", games_played=0)]) == [
-    (9, "2019-12-31")]
+
+# Against sorting all rows by (player, date) and taking each player's first row.
+rng = random.Random(6630)
+for _ in range(100):
+    table = [dict(zip(COLUMNS, (rng.randint(1, 4), 1, "2020-%02d-%02d" % (rng.randint(1, 12), rng.randint(1, 28)), 0)))
+             for _ in range(rng.randint(0, 10))]
+    ordered = sorted(table, key=lambda r: (r["player_id"], r["event_date"]))
+    expected = [(r["player_id"], r["event_date"]) for i, r in enumerate(ordered)
+                if i == 0 or ordered[i - 1]["player_id"] != r["player_id"]]
+    assert first_visits(table) == expected
