@@ -36,8 +36,15 @@ def balanced(node):
                             and balanced(node.left) and balanced(node.right))
 
 
-assert level_order(balanced_from_sorted([-10, -3, 0, 5, 9])) == [0, -10, 5, None, -3, None, 9]
-assert level_order(balanced_from_sorted([1, 3])) == [1, None, 3]
+def in_order(node):
+    return in_order(node.left) + [node.val] + in_order(node.right) if node else []
+
+
+assert level_order(balanced_from_sorted([2, 5, 8, 11, 14, 17])) == [8, 2, 14, None, 5, 11, 17]
+assert level_order(balanced_from_sorted([-4])) == [-4]
 assert balanced_from_sorted([]) is None
+for n in range(40):
+    tree = balanced_from_sorted(list(range(n)))
+    assert balanced(tree) and in_order(tree) == list(range(n))
 big = balanced_from_sorted(list(range(1000)))
 assert balanced(big) and height(big) == 10

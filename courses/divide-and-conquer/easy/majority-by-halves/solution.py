@@ -14,8 +14,9 @@ def majority_by_halves(nums):
 
 
 # --- tests ---
-assert majority_by_halves([4, 7, 4]) == 4
-assert majority_by_halves([1, 1, 3, 3, 1, 1]) == 1
+assert majority_by_halves([8, 3, 8, 8, 5]) == 8
+assert majority_by_halves([6, 2, 2, 6, 6, 2, 6]) == 6
 assert majority_by_halves([9]) == 9
 assert majority_by_halves([2, 5, 5]) == 5
-assert majority_by_halves([6] * 50 + [1] * 49) == 6
+assert majority_by_halves([1] * 49 + [6] * 50) == 6
+assert majority_by_halves([7, 1, 7, 2, 7, 3, 7]) == 7

@@ -36,13 +36,16 @@ def closest_pair(points):
 
 
 # --- tests ---
+import random
+
 assert closest_pair([(0, 0), (5, 4), (3, 1), (9, 9), (4, 2)]) == 2
 assert closest_pair([(1, 1), (1, 1)]) == 0
-assert closest_pair([(0, 0), (10 ** 9, 10 ** 9)]) == 2 * 10 ** 18
-import random
-random.seed(9)
-for _ in range(30):
-    cloud = [(random.randint(-50, 50), random.randint(-50, 50)) for _ in range(random.randint(2, 40))]
+assert closest_pair([(-10 ** 8, -10 ** 8), (10 ** 8, 10 ** 8)]) == 8 * 10 ** 16
+assert closest_pair([(0, 0), (0, 7), (0, 3)]) == 9          # all on one vertical line
+
+rng = random.Random(9)
+for _ in range(60):
+    cloud = [(rng.randint(-50, 50), rng.randint(-50, 50)) for _ in range(rng.randint(2, 40))]
     brute = min((a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2
                 for i, a in enumerate(cloud) for b in cloud[i + 1:])
     assert closest_pair(cloud) == brute
