@@ -39,8 +39,40 @@ def largest_factor_group(nums):
 
 
 # --- tests ---
-assert largest_factor_group([4, 6, 15, 35]) == 4
-assert largest_factor_group([20, 50, 9, 63]) == 2
-assert largest_factor_group([2, 3, 6, 7, 4, 12, 21, 39]) == 8
-assert largest_factor_group([1]) == 1
-assert largest_factor_group([1, 2, 3]) == 1
+import random
+from math import gcd
+
+assert largest_factor_group([10, 21, 14, 9, 11]) == 4
+assert largest_factor_group([25, 49, 35, 13, 26]) == 3
+for nums, size in [
+    ([1], 1),
+    ([1, 2, 3], 1),               # 1 has no prime factor; 2 and 3 share none
+    ([2, 4, 8, 16], 4),
+    ([6, 35, 143], 1),            # 2·3, 5·7, 11·13: no prime in common
+    ([6, 35, 143, 30030], 4),     # 2·3·5·7·11·13 joins them all
+]:
+    assert largest_factor_group(nums) == size, nums
+
+
+def largest_by_gcd(nums):
+    n, seen, best = len(nums), set(), 0
+    for s in range(n):
+        if s in seen:
+            continue
+        seen.add(s)
+        stack, size = [s], 0
+        while stack:
+            u = stack.pop()
+            size += 1
+            for v in range(n):
+                if v not in seen and gcd(nums[u], nums[v]) > 1:
+                    seen.add(v)
+                    stack.append(v)
+        best = max(best, size)
+    return best
+
+
+rng = random.Random(952)
+for _ in range(300):
+    nums = rng.sample(range(1, 60), rng.randint(1, 8))
+    assert largest_factor_group(nums) == largest_by_gcd(nums), nums

@@ -25,8 +25,38 @@ def rising_water(grid):
 
 
 # --- tests ---
-assert rising_water([[0, 2], [1, 3]]) == 3
-assert rising_water([[0, 1, 2, 3, 4], [24, 23, 22, 21, 5], [12, 13, 14, 15, 16],
-                     [11, 17, 18, 19, 20], [10, 9, 8, 7, 6]]) == 16
-assert rising_water([[0]]) == 0
-assert rising_water([[3, 2], [0, 1]]) == 3
+import heapq
+import random
+
+assert rising_water([[3, 0], [1, 2]]) == 3
+assert rising_water([[0, 7, 6], [1, 8, 5], [2, 3, 4]]) == 4
+for grid, t in [([[0]], 0), ([[0, 2], [1, 3]], 3), ([[3, 2], [0, 1]], 3)]:
+    assert rising_water(grid) == t, grid
+
+
+def rising_by_dijkstra(grid):
+    # the least possible highest elevation on a route between the corners
+    n = len(grid)
+    best = {(0, 0): grid[0][0]}
+    heap = [(grid[0][0], 0, 0)]
+    while heap:
+        h, r, c = heapq.heappop(heap)
+        if (r, c) == (n - 1, n - 1):
+            return h
+        if h > best[(r, c)]:
+            continue
+        for nr, nc in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
+            if 0 <= nr < n and 0 <= nc < n:
+                nh = max(h, grid[nr][nc])
+                if nh < best.get((nr, nc), float("inf")):
+                    best[(nr, nc)] = nh
+                    heapq.heappush(heap, (nh, nr, nc))
+
+
+rng = random.Random(778)
+for _ in range(300):
+    n = rng.randint(1, 5)
+    cells = list(range(n * n))
+    rng.shuffle(cells)
+    grid = [cells[r * n:(r + 1) * n] for r in range(n)]
+    assert rising_water(grid) == rising_by_dijkstra(grid), grid
