@@ -9,8 +9,24 @@ def same_pattern(a, b):
 
 
 # --- tests ---
-assert same_pattern("egg", "add") is True
-assert same_pattern("badc", "baba") is False
-assert same_pattern("foo", "bar") is False
-assert same_pattern("paper", "title") is True
+import random
+
+assert same_pattern("noon", "deed") is True
+assert same_pattern("abca", "zyzz") is False
+assert same_pattern("aab", "xyz") is False
 assert same_pattern("a", "a") is True
+assert same_pattern("ab", "ba") is True                   # a swap is a fine renaming
+
+
+def brute(a, b):
+    # same pattern exactly when every character is replaced by the position of its first use
+    shape = lambda s: [s.index(ch) for ch in s]
+    return shape(a) == shape(b)
+
+
+rng = random.Random(1122)
+for _ in range(400):
+    n = rng.randint(1, 7)
+    a = "".join(rng.choice("abc") for _ in range(n))
+    b = "".join(rng.choice("xyz") for _ in range(n))
+    assert same_pattern(a, b) is brute(a, b), (a, b)

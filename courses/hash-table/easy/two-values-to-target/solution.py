@@ -8,8 +8,16 @@ def two_values(nums, target):
 
 
 # --- tests ---
-assert two_values([8, 2, 11, 7], 9) == [1, 3]
-assert two_values([3, 3], 6) == [0, 1]
-assert two_values([3, 2, 4], 6) == [1, 2]
-assert two_values([-4, 10, 5], 6) == [0, 1]
-assert two_values([1, 2], 5) is None
+import random
+
+assert two_values([5, -2, 9, 13, 4], 11) == [1, 3]
+assert two_values([6, 1, 6], 12) == [0, 2]
+assert two_values([4, 1, 7], 8) == [1, 2]                 # 4 must not pair with itself
+assert two_values([10 ** 9, -10 ** 9], 0) == [0, 1]
+
+rng = random.Random(1133)
+for _ in range(300):
+    nums = [rng.randint(-20, 20) for _ in range(rng.randint(2, 9))]
+    pairs = [[i, j] for j in range(len(nums)) for i in range(j) if nums[i] + nums[j] == 7]
+    if len(pairs) == 1:                                     # the statement promises one pair
+        assert two_values(nums, 7) == pairs[0], nums

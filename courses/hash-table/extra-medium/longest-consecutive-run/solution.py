@@ -11,8 +11,21 @@ def longest_run(nums):
 
 
 # --- tests ---
-assert longest_run([100, 4, 200, 1, 3, 2]) == 4
-assert longest_run([0, 3, 7, 2, 5, 8, 4, 6, 0, 1]) == 9
+import random
+
+assert longest_run([31, 7, 30, 8, -1, 29, 32, 6]) == 4
+assert longest_run([2, 2, 3, 1, 3]) == 3
 assert longest_run([]) == 0
-assert longest_run([5, 5, 5]) == 1
 assert longest_run([-2, -1, 1, 2, 3]) == 3
+assert longest_run(list(range(80000, 0, -1))) == 80000
+
+rng = random.Random(1144)
+for _ in range(300):
+    nums = [rng.randint(-8, 8) for _ in range(rng.randint(0, 10))]
+    present, best = set(nums), 0
+    for x in present:
+        length = 0
+        while x + length in present:
+            length += 1
+        best = max(best, length)
+    assert longest_run(nums) == best, nums

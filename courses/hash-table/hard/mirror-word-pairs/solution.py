@@ -15,14 +15,22 @@ def mirror_pairs(words):
     return sorted(found)
 
 
-def _slow(words):
+# --- tests ---
+import random
+
+assert mirror_pairs(["lid", "dil", "ill", "pop", "", "i"]) == [(0, 1), (1, 0), (2, 5), (3, 4), (4, 3), (4, 5), (5, 4)]
+assert mirror_pairs(["a", ""]) == [(0, 1), (1, 0)]
+assert mirror_pairs(["x"]) == []
+
+
+def brute(words):
     return sorted((i, j) for i in range(len(words)) for j in range(len(words))
                   if i != j and words[i] + words[j] == (words[i] + words[j])[::-1])
 
 
-# --- tests ---
-assert mirror_pairs(["abcd", "dcba", "lls", "s", "sssll"]) == [(0, 1), (1, 0), (2, 4), (3, 2)]
-assert mirror_pairs(["a", ""]) == [(0, 1), (1, 0)]
-assert mirror_pairs(["x"]) == []
-sample = ["ab", "ba", "a", "", "aba", "b", "bab", "abba"]
-assert mirror_pairs(sample) == _slow(sample)
+rng = random.Random(1199)
+for _ in range(300):
+    pool = {"".join(rng.choice("ab") for _ in range(rng.randint(0, 4))) for _ in range(rng.randint(1, 8))}
+    words = list(pool)
+    rng.shuffle(words)
+    assert mirror_pairs(words) == brute(words), words

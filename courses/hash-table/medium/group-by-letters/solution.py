@@ -9,9 +9,28 @@ def group_by_letters(words):
 
 
 # --- tests ---
-assert group_by_letters(["tea", "eat", "bat", "ate", "tab", "cat"]) == [
-    ["tea", "eat", "ate"], ["bat", "tab"], ["cat"]]
-assert group_by_letters(["", ""]) == [["", ""]]
+import random
+
+assert group_by_letters(["stone", "listen", "notes", "tone", "silent", "onset"]) == [
+    ["stone", "notes", "onset"], ["listen", "silent"], ["tone"]]
+assert group_by_letters(["", "a", ""]) == [["", ""], ["a"]]
 assert group_by_letters([]) == []
-assert group_by_letters(["ab", "abb", "ba"]) == [["ab", "ba"], ["abb"]]
 assert group_by_letters(["a" * 11 + "b", "a" + "b" * 11]) == [["a" * 11 + "b"], ["a" + "b" * 11]]
+
+
+def brute(words):
+    groups = []
+    for w in words:
+        for g in groups:
+            if sorted(g[0]) == sorted(w):
+                g.append(w)
+                break
+        else:
+            groups.append([w])
+    return groups
+
+
+rng = random.Random(1166)
+for _ in range(300):
+    words = ["".join(rng.choice("ab") for _ in range(rng.randint(0, 3))) for _ in range(rng.randint(0, 8))]
+    assert group_by_letters(words) == brute(words), words

@@ -11,12 +11,27 @@ def board_is_valid(board):
     return True
 
 
-_board = ["53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
-          "7...2...6", ".6....28.", "...419..5", "....8..79"]
-
 # --- tests ---
-assert board_is_valid(_board) is True
-assert board_is_valid(["5" + _board[0][1:7] + "5" + _board[0][8]] + _board[1:]) is False
+import random
+
+BOARD = ["43.....6.", "....6..38", ".........", "..591...4", ".........",
+         "..4.....7", "..91..2..", "17..4.8.9", "....59.76"]
+assert board_is_valid(BOARD) is True
+assert board_is_valid(BOARD[:2] + ["..3......"] + BOARD[3:]) is False
 assert board_is_valid(["." * 9] * 9) is True
-assert board_is_valid(["1........", ".1......."] + ["." * 9] * 7) is False
-assert board_is_valid(["1........", "...1....."] + ["." * 9] * 7) is True
+assert board_is_valid(["1........", ".1......."] + ["." * 9] * 7) is False      # same box
+assert board_is_valid(["...1.....", "." * 9, "." * 9, "1........"] + ["." * 9] * 5) is True
+
+
+def brute(board):
+    groups = [[board[r][c] for c in range(9)] for r in range(9)]
+    groups += [[board[r][c] for r in range(9)] for c in range(9)]
+    groups += [[board[r][c] for r in range(br, br + 3) for c in range(bc, bc + 3)]
+               for br in (0, 3, 6) for bc in (0, 3, 6)]
+    return all(len(digits) == len(set(digits)) for digits in ([d for d in g if d != "."] for g in groups))
+
+
+rng = random.Random(1188)
+for _ in range(300):
+    board = ["".join(rng.choice("123......") for _ in range(9)) for _ in range(9)]
+    assert board_is_valid(board) is brute(board), board
