@@ -7,7 +7,14 @@ def range_sums(nums, queries):
 
 
 # --- tests ---
-assert range_sums([-2, 0, 3, -5, 2, -1], [(0, 2), (2, 5), (0, 5)]) == [1, -1, -3]
+import random
+
+assert range_sums([4, -1, 6, 2, -8, 3], [(1, 3), (0, 5), (4, 4), (0, 0)]) == [7, 6, -8, 4]
 assert range_sums([7], [(0, 0)]) == [7]
 assert range_sums([1, 2, 3], []) == []
-assert range_sums([5, 5, 5], [(1, 1), (0, 2), (2, 2)]) == [5, 15, 5]
+
+rng = random.Random(303)
+for _ in range(100):
+    nums = [rng.randint(-9, 9) for _ in range(rng.randint(1, 10))]
+    queries = [(a, b) for a in range(len(nums)) for b in range(a, len(nums))]
+    assert range_sums(nums, queries) == [sum(nums[a:b + 1]) for a, b in queries], nums

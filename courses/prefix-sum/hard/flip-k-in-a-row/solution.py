@@ -13,10 +13,14 @@ def flips_k_in_a_row(bits, k):
     return flips
 
 
-def _slow(bits, k):
-    from itertools import product
-    n = len(bits)
-    best = -1
+# --- tests ---
+import random
+from itertools import product
+
+
+def brute(bits, k):
+    # each window is used at most once (twice cancels); try every set of windows
+    n, best = len(bits), -1
     for choice in product((0, 1), repeat=n - k + 1):
         b = list(bits)
         for start, use in enumerate(choice):
@@ -28,10 +32,17 @@ def _slow(bits, k):
     return best
 
 
-# --- tests ---
-assert flips_k_in_a_row([0, 1, 0], 1) == 2
-assert flips_k_in_a_row([1, 1, 0], 2) == -1
-assert flips_k_in_a_row([0, 0, 0, 1, 0, 1, 1, 0], 3) == 3
-assert flips_k_in_a_row([1], 1) == 0
-sample = [0, 1, 1, 0, 0, 1, 0, 0, 1]
-assert all(flips_k_in_a_row(sample, k) == _slow(sample, k) for k in range(1, 6))
+cases = [([1, 0, 0, 1, 1], 2, 1), ([0, 1, 1], 3, -1), ([0, 1, 1, 0, 1, 0, 0, 1], 4, 3), ([1], 1, 0),
+         ([0, 1, 0], 1, 2)]
+for bits, k, expected in cases:
+    assert flips_k_in_a_row(bits, k) == expected, (bits, k)
+
+rng = random.Random(995)
+for _ in range(200):
+    n = rng.randint(1, 9)
+    bits = [rng.randint(0, 1) for _ in range(n)]
+    k = rng.randint(1, n)
+    assert flips_k_in_a_row(bits, k) == brute(bits, k), (bits, k)
+
+# Longest inputs: single-bit flips everywhere, or one flip of the whole list.
+assert flips_k_in_a_row([0] * 100000, 1) == 100000 and flips_k_in_a_row([0] * 100000, 100000) == 1

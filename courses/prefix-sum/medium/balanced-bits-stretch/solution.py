@@ -12,8 +12,17 @@ def balanced_stretch(bits):
 
 
 # --- tests ---
-assert balanced_stretch([0, 1, 0]) == 2
-assert balanced_stretch([0, 0, 1, 0, 0, 0, 1, 1]) == 6
-assert balanced_stretch([1, 1, 1]) == 0
-assert balanced_stretch([0, 1]) == 2
-assert balanced_stretch([1, 0, 1, 0, 1, 0]) == 6
+import random
+
+cases = [([1, 1, 0, 1, 0, 0, 0], 6), ([0, 1, 0, 1], 4), ([1, 1, 1], 0), ([0, 1], 2), ([1, 0, 1, 0, 1, 0], 6), ([0], 0)]
+for bits, expected in cases:
+    assert balanced_stretch(bits) == expected, bits
+
+rng = random.Random(525)
+for _ in range(300):
+    bits = [rng.randint(0, 1) for _ in range(rng.randint(1, 14))]
+    brute = max([j - i for i in range(len(bits)) for j in range(i + 1, len(bits) + 1)
+                 if 2 * sum(bits[i:j]) == j - i], default=0)
+    assert balanced_stretch(bits) == brute, bits
+
+assert balanced_stretch([0, 1] * 60000) == 120000

@@ -13,10 +13,21 @@ class RectangleSums:
 
 
 # --- tests ---
-grid = [[3, 0, 1, 4, 2], [5, 6, 3, 2, 1], [1, 2, 0, 1, 5], [4, 1, 0, 1, 7], [1, 0, 3, 0, 5]]
+import random
+
+grid = [[2, 7, 1, 0], [4, 3, 8, 5], [6, 0, 2, 9], [1, 5, 3, 4]]
 s = RectangleSums(grid)
-assert s.total(2, 1, 4, 3) == 8
-assert s.total(1, 1, 2, 2) == 11
-assert s.total(1, 2, 2, 4) == 12
-assert s.total(0, 0, 4, 4) == sum(map(sum, grid))
-assert s.total(3, 3, 3, 3) == 1
+assert [s.total(1, 1, 2, 2), s.total(2, 0, 3, 1), s.total(0, 3, 3, 3), s.total(0, 0, 3, 3)] == [13, 12, 18, 60]
+assert s.total(0, 0, 0, 0) == 2                      # touches row 0 and column 0
+
+rng = random.Random(304)
+for _ in range(60):
+    m, n = rng.randint(1, 5), rng.randint(1, 5)
+    g = [[rng.randint(-9, 9) for _ in range(n)] for _ in range(m)]
+    t = RectangleSums(g)
+    for r1 in range(m):
+        for r2 in range(r1, m):
+            for c1 in range(n):
+                for c2 in range(c1, n):
+                    brute = sum(g[r][c] for r in range(r1, r2 + 1) for c in range(c1, c2 + 1))
+                    assert t.total(r1, c1, r2, c2) == brute
