@@ -9,4 +9,4 @@ assert all_on_one_line([[1, 2], [2, 4], [4, 8], [5, 10]]) is True
 assert all_on_one_line([[0, 0], [1, 1], [2, 3]]) is False
 assert all_on_one_line([[3, 7], [-2, 4]]) is True
 assert all_on_one_line([[5, 0], [5, 9], [5, -3]]) is True
-assert all_on_one_line([[0, 0], [10 ** 4, 10 ** 4 - 1], [-10 ** 4, -10 ** 4]]) is False
+assert all_on_one_line([[0, 0], [10 ** 5, 10 ** 5 - 1], [-10 ** 5, -10 ** 5]]) is False

@@ -7,7 +7,8 @@ def overlap_area(a, b):
 
 
 # --- tests ---
-assert overlap_area((-3, 0, 3, 4), (0, -1, 9, 2)) == 6
-assert overlap_area((0, 0, 1, 1), (1, 0, 2, 1)) == 0
-assert overlap_area((0, 0, 1, 1), (5, 5, 6, 6)) == 0
+assert overlap_area((-4, -1, 2, 5), (0, 3, 6, 7)) == 4
+assert overlap_area((0, 0, 3, 3), (3, 1, 5, 2)) == 0
+assert overlap_area((0, 0, 2, 2), (3, 3, 5, 5)) == 0
 assert overlap_area((0, 0, 10, 10), (2, 2, 3, 3)) == 1
+assert overlap_area((-10 ** 5, -10 ** 5, 10 ** 5, 10 ** 5), (0, 0, 10 ** 5, 10 ** 5)) == 10 ** 10

@@ -22,8 +22,26 @@ def most_on_a_line(points):
 
 
 # --- tests ---
-assert most_on_a_line([(1, 1), (2, 2), (3, 3)]) == 3
-assert most_on_a_line([(1, 1), (3, 2), (5, 3), (4, 1), (2, 3), (1, 4)]) == 4
-assert most_on_a_line([(0, 0)]) == 1
-assert most_on_a_line([(0, 0), (0, 5), (0, -3), (1, 1)]) == 3
-assert most_on_a_line([(0, 0), (10000, 9999), (10000, 10000)]) == 2
+import random
+
+assert most_on_a_line([(0, 1), (2, 2), (4, 3), (1, 0), (6, 4), (3, 3)]) == 4
+assert most_on_a_line([(5, -2), (5, 7), (5, 0), (-1, 3)]) == 3
+assert most_on_a_line([(4, 4)]) == 1
+assert most_on_a_line([(0, 0), (1, 1)]) == 2
+assert most_on_a_line([(3, 3), (1, 4), (5, 2)]) == 3          # directions (-2, 1) and (2, -1)
+assert most_on_a_line([(0, 0), (100000, 99999), (100000, 100000)]) == 2
+
+
+def line_by_pairs(points):
+    best = min(len(points), 2)
+    for i, (ax, ay) in enumerate(points):
+        for bx, by in points[i + 1:]:
+            on = sum(1 for cx, cy in points if (bx - ax) * (cy - ay) == (by - ay) * (cx - ax))
+            best = max(best, on)
+    return best
+
+
+rng = random.Random(105)
+for _ in range(200):
+    pts = list({(rng.randint(-4, 4), rng.randint(-4, 4)) for _ in range(rng.randint(1, 9))})
+    assert most_on_a_line(pts) == line_by_pairs(pts), pts

@@ -7,8 +7,21 @@ def area_of_two(a, b):
 
 
 # --- tests ---
-assert area_of_two((-3, 0, 3, 4), (0, -1, 9, 2)) == 45
-assert area_of_two((0, 0, 2, 2), (2, 0, 4, 2)) == 8
+import random
+
+assert area_of_two((-4, -1, 2, 5), (0, 3, 6, 7)) == 56
+assert area_of_two((0, 0, 3, 3), (3, 1, 5, 2)) == 11
+assert area_of_two((0, 0, 6, 6), (1, 2, 3, 4)) == 36
 assert area_of_two((0, 0, 1, 1), (5, 5, 6, 6)) == 2
-assert area_of_two((0, 0, 4, 4), (1, 1, 2, 2)) == 16
-assert area_of_two((-10 ** 4, -10 ** 4, 10 ** 4, 10 ** 4), (-10 ** 4, -10 ** 4, 10 ** 4, 10 ** 4)) == 4 * 10 ** 8
+assert area_of_two((-10 ** 5, -10 ** 5, 10 ** 5, 10 ** 5), (-10 ** 5, -10 ** 5, 10 ** 5, 10 ** 5)) == 4 * 10 ** 10
+
+
+def cells(r):
+    return {(x, y) for x in range(r[0], r[2]) for y in range(r[1], r[3])}
+
+
+rng = random.Random(101)
+for _ in range(300):
+    a, b = [(x, y, x + rng.randint(1, 5), y + rng.randint(1, 5))
+            for x, y in ((rng.randint(-5, 5), rng.randint(-5, 5)) for _ in range(2))]
+    assert area_of_two(a, b) == len(cells(a) | cells(b)), (a, b)

@@ -6,7 +6,15 @@ def nearest_k(points, k):
 
 
 # --- tests ---
-assert nearest_k([(1, 3), (-2, 2)], 1) == [(-2, 2)]
-assert nearest_k([(3, 3), (5, -1), (-2, 4)], 2) == [(3, 3), (-2, 4)]
+import random
+
+assert nearest_k([(4, -1), (-2, 3), (1, 1), (0, -4)], 2) == [(1, 1), (-2, 3)]
+assert nearest_k([(3, 0), (0, -3), (-3, 0)], 2) == [(-3, 0), (0, -3)]
 assert nearest_k([(0, 0)], 1) == [(0, 0)]
 assert nearest_k([(1, 0), (0, 1), (-1, 0)], 3) == [(-1, 0), (0, 1), (1, 0)]
+
+rng = random.Random(104)
+for _ in range(200):
+    pts = [(rng.randint(-4, 4), rng.randint(-4, 4)) for _ in range(rng.randint(1, 10))]
+    k = rng.randint(1, len(pts))
+    assert nearest_k(pts, k) == sorted(pts, key=lambda p: (p[0] ** 2 + p[1] ** 2, p))[:k]

@@ -13,8 +13,35 @@ def is_convex(points):
 
 
 # --- tests ---
-assert is_convex([(0, 0), (0, 1), (1, 1), (1, 0)]) is True
-assert is_convex([(0, 0), (0, 10), (10, 10), (10, 0), (5, 5)]) is False
-assert is_convex([(0, 0), (1, 0), (2, 0), (1, 1)]) is True
-assert is_convex([(5, 5), (0, 0), (0, 10), (10, 10), (10, 0)]) is False
+import math
+import random
+
+assert is_convex([(1, 0), (4, 1), (5, 4), (2, 5), (0, 2)]) is True
+assert is_convex([(0, 0), (6, 0), (6, 6), (3, 2), (0, 6)]) is False
+assert is_convex([(0, 0), (2, 0), (4, 0), (4, 3)]) is True
+assert is_convex([(3, 2), (0, 6), (0, 0), (6, 0), (6, 6)]) is False
 assert is_convex([(0, 0), (4, 0), (4, 4), (0, 4)][::-1]) is True
+
+
+def convex_by_edges(points):
+    # Convex exactly when, for every edge, no vertex lies strictly on each side of its line.
+    n = len(points)
+    for i in range(n):
+        (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+        sides = {(bx - ax) * (py - ay) - (by - ay) * (px - ax) > 0 for px, py in points
+                 if (bx - ax) * (py - ay) - (by - ay) * (px - ax) != 0}
+        if len(sides) > 1:
+            return False
+    return True
+
+
+rng = random.Random(107)
+for _ in range(300):
+    # A simple polygon: distinct points sorted by angle around an inner point.
+    pts = list({(rng.randint(-6, 6), rng.randint(-6, 6)) for _ in range(rng.randint(3, 8))})
+    cx = sum(x for x, _ in pts) / len(pts) + 0.01
+    cy = sum(y for _, y in pts) / len(pts) + 0.013
+    pts.sort(key=lambda p: math.atan2(p[1] - cy, p[0] - cx))
+    if len(pts) < 3:
+        continue
+    assert is_convex(pts) == convex_by_edges(pts), pts
