@@ -1,17 +1,15 @@
-// Markdown to HTML on cmark-gfm: the core parser with the table and task-list extensions, two
-// inline extensions of ours (math; strikethrough/subscript/superscript), AST passes (wiki links,
-// alerts, heading attributes, definition lists) and an HTML writer of our own, whose forms are
-// the ones the kit's style sheets target.
+// Markdown to HTML on cmark-gfm, through its public API only: the core parser with footnotes and
+// the table extension, two inline extensions of ours (math; strikethrough/subscript/superscript),
+// AST passes (wiki links, alerts, task-list items, heading attributes, definition lists) and an
+// HTML writer of our own, whose forms are the ones the kit's style sheets target.
 #include "sorvik-common/markdown.h"
 
 #include <cmark-gfm-core-extensions.h>
 #include <cmark-gfm-extension_api.h>
 #include <cmark-gfm.h>
-#include <cmark-gfm/chunk.h>
-#include <cmark-gfm/node.h>
 
+#include <charconv>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -68,55 +66,63 @@ void escape_href(std::string& out, std::string_view url) {
 }
 
 std::string_view literal_of(cmark_node* node) {
-  if (cmark_node_get_type(node) == CMARK_NODE_FOOTNOTE_DEFINITION) {
-    // The public API has no getter for a definition's label; it is held as the literal.
-    const cmark_chunk& label = node->as.literal;
-    return label.data ? std::string_view(reinterpret_cast<const char*>(label.data),
-                                         static_cast<std::size_t>(label.len))
-                      : std::string_view();
-  }
   const char* s = cmark_node_get_literal(node);
   return s ? std::string_view(s) : std::string_view();
 }
+
+// The text an inline extension is matching, read by position: the byte at `pos`, or 0 past either
+// end (the parser has replaced NUL bytes by U+FFFD, so 0 means the end). The parser's offset is
+// left where it was.
+class InlineText {
+ public:
+  explicit InlineText(cmark_inline_parser* parser)
+      : parser_(parser), offset_(cmark_inline_parser_get_offset(parser)) {}
+
+  int offset() const { return offset_; }
+  unsigned char at(int pos) const {
+    if (pos < 0) return 0;
+    cmark_inline_parser_set_offset(parser_, pos);
+    const unsigned char c = cmark_inline_parser_peek_char(parser_);
+    cmark_inline_parser_set_offset(parser_, offset_);
+    return c;
+  }
+
+ private:
+  cmark_inline_parser* parser_;
+  int offset_;
+};
 
 // ---- math: $inline$ and $$display$$ -----------------------------------------------------------
 
 cmark_node* match_math(cmark_syntax_extension*, cmark_parser* parser, cmark_node*,
                        unsigned char character, cmark_inline_parser* inline_parser) {
   if (character != '$') return nullptr;
-  cmark_chunk* chunk = cmark_inline_parser_get_chunk(inline_parser);
-  const int start = cmark_inline_parser_get_offset(inline_parser);
-  const int len = chunk->len;
-  const unsigned char* data = chunk->data;
-  const bool display = start + 1 < len && data[start + 1] == '$';
+  const InlineText text(inline_parser);
+  const int start = text.offset();
+  const bool display = text.at(start + 1) == '$';
   const int open = display ? 2 : 1;
-  int content_start = start + open;
+  const int content_start = start + open;
   int close = -1;
-  for (int i = content_start; i < len; ++i) {
-    if (data[i] == '\\' && i + 1 < len) {
+  for (int i = content_start; text.at(i) != 0; ++i) {
+    const unsigned char c = text.at(i);
+    if (c == '\\' && text.at(i + 1) != 0) {
       ++i;
       continue;
     }
-    if (data[i] != '$') continue;
-    if (display) {
-      if (i + 1 < len && data[i + 1] == '$') {
-        close = i;
-        break;
-      }
-    } else {
+    if (c == '$' && (!display || text.at(i + 1) == '$')) {
       close = i;
       break;
     }
   }
   if (close < 0 || close == content_start) return nullptr;
-  std::string_view content(reinterpret_cast<const char*>(data) + content_start,
-                           static_cast<std::size_t>(close - content_start));
+  std::string content;
+  for (int i = content_start; i < close; ++i) content += static_cast<char>(text.at(i));
   if (!display) {
     // Inline math neither starts nor ends with white space, and a closing '$' followed by a
     // digit is not a closer (prices like $5 and $6 stay text).
     auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     if (is_space(content.front()) || is_space(content.back())) return nullptr;
-    if (close + 1 < len && data[close + 1] >= '0' && data[close + 1] <= '9') return nullptr;
+    if (text.at(close + 1) >= '0' && text.at(close + 1) <= '9') return nullptr;
   }
   std::string html =
       display ? "<span class=\"math math-display\">" : "<span class=\"math math-inline\">";
@@ -134,9 +140,9 @@ cmark_node* match_math(cmark_syntax_extension*, cmark_parser* parser, cmark_node
 
 // Whether the text from `at` up to the next ']' is a non-empty label without line breaks,
 // brackets, escapes, code spans or tags.
-bool plain_footnote_label(const cmark_chunk* chunk, int at) {
-  for (int i = at; i < chunk->len; ++i) {
-    switch (chunk->data[i]) {
+bool plain_footnote_label(const InlineText& text, int at) {
+  for (int i = at; text.at(i) != 0; ++i) {
+    switch (text.at(i)) {
       case ']':
         return i > at;
       case '\n':
@@ -162,10 +168,10 @@ cmark_node* match_scripts(cmark_syntax_extension*, cmark_parser*, cmark_node*,
     // a UTF-8 sequence) when the label spans lines or holds other inline forms; so unless the
     // label is plain text on one line, the caret becomes a node of its own and the brackets
     // stay text.
-    cmark_chunk* chunk = cmark_inline_parser_get_chunk(inline_parser);
-    const int offset = cmark_inline_parser_get_offset(inline_parser);
-    if (offset > 0 && chunk->data[offset - 1] == '[') {
-      if (plain_footnote_label(chunk, offset + 1)) return nullptr;
+    const InlineText text(inline_parser);
+    const int offset = text.offset();
+    if (text.at(offset - 1) == '[') {
+      if (plain_footnote_label(text, offset + 1)) return nullptr;
       cmark_node* caret =
           cmark_node_new_with_mem(CMARK_NODE_HTML_INLINE, cmark_get_default_mem_allocator());
       cmark_node_set_literal(caret, "^");
@@ -216,7 +222,6 @@ struct Extensions {
   cmark_syntax_extension* math;
   cmark_syntax_extension* scripts;
   cmark_syntax_extension* table;
-  cmark_syntax_extension* tasklist;
 };
 
 const Extensions& extensions() {
@@ -237,7 +242,6 @@ const Extensions& extensions() {
     cmark_syntax_extension_set_special_inline_chars(e.scripts, script_chars);
 
     e.table = cmark_find_syntax_extension("table");
-    e.tasklist = cmark_find_syntax_extension("tasklist");
     return e;
   }();
   return ext;
@@ -283,6 +287,7 @@ std::string_view skip_metadata(std::string_view text) {
 
 struct Annotations {
   std::unordered_map<cmark_node*, std::string> alert_class;    // block quotes
+  std::unordered_map<cmark_node*, bool> task_checked;          // list items that are tasks
   std::unordered_map<cmark_node*, std::string> heading_attrs;  // headings: rendered attributes
   std::unordered_map<cmark_node*, bool> definition_list;       // paragraphs
 };
@@ -387,6 +392,29 @@ void alerts(cmark_node* root, Annotations& notes) {
   }
 }
 
+// A list item whose first paragraph begins with "[ ]", "[x]" or "[X]" and a space or tab is a
+// task-list item, wherever its list stands (block quotes, alerts, other lists, footnotes).
+void task_items(cmark_node* root, Annotations& notes) {
+  for (cmark_node* item : collect(root, CMARK_NODE_ITEM)) {
+    cmark_node* para = cmark_node_first_child(item);
+    if (para == nullptr || cmark_node_get_type(para) != CMARK_NODE_PARAGRAPH) continue;
+    cmark_node* first = cmark_node_first_child(para);
+    if (first == nullptr || cmark_node_get_type(first) != CMARK_NODE_TEXT) continue;
+    const std::string_view text = literal_of(first);
+    if (text.size() < 4 || text[0] != '[' || text[2] != ']' || (text[3] != ' ' && text[3] != '\t'))
+      continue;
+    const char mark = text[1];
+    if (mark != ' ' && mark != 'x' && mark != 'X') continue;
+    const std::size_t rest = text.find_first_not_of(" \t", 4);
+    if (rest == std::string_view::npos) {
+      cmark_node_free(first);
+    } else {
+      cmark_node_set_literal(first, std::string(text.substr(rest)).c_str());
+    }
+    notes.task_checked[item] = mark != ' ';
+  }
+}
+
 // "# Title {#id .class key=value}" sets the heading's attributes.
 void heading_attributes(cmark_node* root, Annotations& notes) {
   for (cmark_node* heading : collect(root, CMARK_NODE_HEADING)) {
@@ -481,7 +509,7 @@ class HtmlWriter {
   explicit HtmlWriter(const Annotations& notes) : notes_(notes) {}
 
   std::string write(cmark_node* root) {
-    number_footnotes(root);
+    label_footnotes(root);
     for (cmark_node* child = cmark_node_first_child(root); child; child = cmark_node_next(child)) {
       block(child, false);
     }
@@ -489,21 +517,43 @@ class HtmlWriter {
   }
 
  private:
-  void number_footnotes(cmark_node* root) {
-    for (cmark_node* ref : collect(root, CMARK_NODE_FOOTNOTE_REFERENCE)) {
-      std::string label(literal_of(ref));
-      if (!footnote_numbers_.contains(label)) {
-        footnote_numbers_.emplace(label, static_cast<int>(footnote_numbers_.size()) + 1);
-      }
+  // The parser numbers footnotes by their first reference: a reference's literal is the number of
+  // its definition, and the referenced definitions follow at the end of the document in that
+  // order (a reference without a definition stays text, a definition without a reference or
+  // with the label of an earlier one is dropped). The n-th definition's label is the anchor of
+  // footnote n.
+  void label_footnotes(cmark_node* root) {
+    for (cmark_node* child = cmark_node_first_child(root); child; child = cmark_node_next(child)) {
+      if (cmark_node_get_type(child) != CMARK_NODE_FOOTNOTE_DEFINITION) continue;
+      std::string label = definition_label(child);
+      footnote_labels_.push_back(label.empty() ? std::to_string(footnote_labels_.size() + 1)
+                                               : std::move(label));
     }
   }
 
-  int footnote_number(const std::string& label) {
-    auto it = footnote_numbers_.find(label);
-    if (it != footnote_numbers_.end()) return it->second;
-    int n = static_cast<int>(footnote_numbers_.size()) + 1;
-    footnote_numbers_.emplace(label, n);
-    return n;
+  // The label as written in the definition. The public API hands it out only through the
+  // CommonMark writer, whose text of a definition begins with "[^label]:".
+  static std::string definition_label(cmark_node* definition) {
+    char* text = cmark_render_commonmark(definition, CMARK_OPT_DEFAULT, 0);
+    const std::string_view written(text);
+    std::string label;
+    if (const std::size_t end = written.find("]:");
+        written.starts_with("[^") && end != written.npos) {
+      label = written.substr(2, end - 2);
+    }
+    cmark_get_default_mem_allocator()->free(text);
+    return label;
+  }
+
+  // The anchor of footnote `number` (a reference's literal).
+  std::string footnote_label(std::string_view number) const {
+    std::size_t n = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, n);
+    if (error == std::errc() && stop == end && n >= 1 && n <= footnote_labels_.size()) {
+      return footnote_labels_[n - 1];
+    }
+    return std::string(number);
   }
 
   void children_blocks(cmark_node* node, bool tight) {
@@ -573,10 +623,9 @@ class HtmlWriter {
         const bool list_tight = cmark_node_get_list_tight(node);
         for (cmark_node* item = cmark_node_first_child(node); item; item = cmark_node_next(item)) {
           out_ += "<li>";
-          if (type_string(item) == "tasklist") {
-            out_ += cmark_gfm_extensions_get_tasklist_item_checked(item)
-                        ? "<input disabled=\"\" type=\"checkbox\" checked=\"\"/>\n"
-                        : "<input disabled=\"\" type=\"checkbox\"/>\n";
+          if (auto task = notes_.task_checked.find(item); task != notes_.task_checked.end()) {
+            out_ += task->second ? "<input disabled=\"\" type=\"checkbox\" checked=\"\"/>\n"
+                                 : "<input disabled=\"\" type=\"checkbox\"/>\n";
           }
           children_blocks(item, list_tight);
           out_ += "</li>\n";
@@ -609,11 +658,10 @@ class HtmlWriter {
         return;
       case CMARK_NODE_FOOTNOTE_DEFINITION: {
         newline();
-        std::string label(literal_of(node));
+        const std::string number = std::to_string(++definitions_written_);
         out_ += "<div class=\"footnote-definition\" id=\"";
-        escape_html(out_, label);
-        out_ += "\"><sup class=\"footnote-definition-label\">" +
-                std::to_string(footnote_number(label)) + "</sup>\n";
+        escape_html(out_, footnote_label(number));
+        out_ += "\"><sup class=\"footnote-definition-label\">" + number + "</sup>\n";
         children_blocks(node, false);
         out_ += "</div>\n";
         return;
@@ -761,20 +809,16 @@ class HtmlWriter {
         return;
       }
       case CMARK_NODE_FOOTNOTE_REFERENCE: {
-        std::string label(literal_of(node));
+        const std::string_view number = literal_of(node);
         out_ += "<sup class=\"footnote-reference\"><a href=\"#";
-        escape_html(out_, label);
-        out_ += "\">" + std::to_string(footnote_number(label)) + "</a></sup>";
+        escape_html(out_, footnote_label(number));
+        out_ += "\">";
+        escape_html(out_, number);
+        out_ += "</a></sup>";
         return;
       }
       default:
         break;
-    }
-    if (type_string(node) == "strikethrough") {
-      out_ += "<del>";
-      children_inlines(node);
-      out_ += "</del>";
-      return;
     }
     children_inlines(node);
   }
@@ -808,7 +852,8 @@ class HtmlWriter {
   const Annotations& notes_;
   std::string out_;
   std::string tag_close_;
-  std::map<std::string, int> footnote_numbers_;
+  std::vector<std::string> footnote_labels_;  // of footnotes 1, 2, …
+  std::size_t definitions_written_ = 0;
 };
 
 }  // namespace
@@ -822,7 +867,6 @@ std::string markdown_to_html(std::string_view markdown) {
   std::unique_ptr<cmark_parser, decltype(&cmark_parser_free)> parser(cmark_parser_new(options),
                                                                      cmark_parser_free);
   cmark_parser_attach_syntax_extension(parser.get(), ext.table);
-  cmark_parser_attach_syntax_extension(parser.get(), ext.tasklist);
   cmark_parser_attach_syntax_extension(parser.get(), ext.scripts);
   cmark_parser_attach_syntax_extension(parser.get(), ext.math);
   cmark_parser_feed(parser.get(), body.data(), body.size());
@@ -832,6 +876,7 @@ std::string markdown_to_html(std::string_view markdown) {
   Annotations notes;
   wiki_links(root.get());
   alerts(root.get(), notes);
+  task_items(root.get(), notes);
   heading_attributes(root.get(), notes);
   definition_lists(root.get(), notes);
   return HtmlWriter(notes).write(root.get());

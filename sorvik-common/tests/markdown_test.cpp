@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "sorvik-common/score_label.h"
 
@@ -103,10 +104,86 @@ TEST(MarkdownTest, FootnoteLikeBracketsAcrossLinesKeepTheirText) {
   EXPECT_EQ(markdown_to_html("t [^1 \n*r*\u00e9\u00e9]"),
             "<p>t [^1\n<em>r</em>\u00e9\u00e9]</p>\n");
   const std::string with_note = markdown_to_html("a [^n[^n] \nb\u00e9] c\n\n[^n]: The note.\n");
-  EXPECT_NE(with_note.find("<p>a [^n<sup class=\"footnote-reference\"><a href=\"#1\">1</a></sup>\n"
+  EXPECT_NE(with_note.find("<p>a [^n<sup class=\"footnote-reference\"><a href=\"#n\">1</a></sup>\n"
                            "b\u00e9] c</p>"),
             std::string::npos)
       << with_note;
+}
+
+// A Markdown text and the whole HTML it must give.
+struct HtmlCase {
+  const char* name;
+  const char* markdown;
+  std::string html;
+};
+
+void expect_html(const std::vector<HtmlCase>& cases) {
+  for (const HtmlCase& c : cases) {
+    EXPECT_EQ(markdown_to_html(c.markdown), c.html) << c.name << ": " << c.markdown;
+  }
+}
+
+// Each reference links to its own definition and shows the number that definition shows: notes
+// are numbered by their first reference, whatever their labels and wherever they are defined.
+TEST(MarkdownTest, FootnoteReferencesMatchTheirDefinitions) {
+  auto reference = [](const char* label, int number) {
+    return std::string("<sup class=\"footnote-reference\"><a href=\"#") + label + "\">" +
+           std::to_string(number) + "</a></sup>";
+  };
+  auto definition = [](const char* label, int number, const char* body) {
+    return std::string("<div class=\"footnote-definition\" id=\"") + label +
+           "\"><sup class=\"footnote-definition-label\">" + std::to_string(number) + "</sup>\n<p>" +
+           body + "</p>\n</div>\n";
+  };
+  expect_html({
+      {"word label", "A[^note].\n\n[^note]: Body.\n",
+       "<p>A" + reference("note", 1) + ".</p>\n" + definition("note", 1, "Body.")},
+      {"labels out of order", "A[^2] B[^1]\n\n[^1]: One.\n[^2]: Two.\n",
+       "<p>A" + reference("2", 1) + " B" + reference("1", 2) + "</p>\n" +
+           definition("2", 1, "Two.") + definition("1", 2, "One.")},
+      {"label used twice", "A[^x] B[^y] C[^x]\n\n[^y]: Why.\n[^x]: Ex.\n",
+       "<p>A" + reference("x", 1) + " B" + reference("y", 2) + " C" + reference("x", 1) + "</p>\n" +
+           definition("x", 1, "Ex.") + definition("y", 2, "Why.")},
+      {"label in another case", "A[^Note]\n\n[^note]: Body.\n",
+       "<p>A" + reference("note", 1) + "</p>\n" + definition("note", 1, "Body.")},
+      {"reference without a definition", "A[^gone] B[^n]\n\n[^n]: Body.\n",
+       "<p>A[^gone] B" + reference("n", 1) + "</p>\n" + definition("n", 1, "Body.")},
+      {"definition without a reference", "A[^n]\n\n[^unused]: Never.\n[^n]: Body.\n",
+       "<p>A" + reference("n", 1) + "</p>\n" + definition("n", 1, "Body.")},
+      {"definition in a block quote", "> [^q]: Quoted.\n\nA[^q]\n",
+       "<blockquote>\n</blockquote>\n<p>A" + reference("q", 1) + "</p>\n" +
+           definition("q", 1, "Quoted.")},
+      {"label with markup characters", "A[^a&\"b]\n\n[^a&\"b]: Body.\n",
+       "<p>A" + reference("a&amp;&quot;b", 1) + "</p>\n" + definition("a&amp;&quot;b", 1, "Body.")},
+  });
+}
+
+// Task-list items are disabled check boxes wherever their list stands.
+TEST(MarkdownTest, TaskListItemsInEveryContainer) {
+  expect_html({
+      {"list", "- [ ] open\n- [x] done\n- [X] also\n- [y] not a task\n",
+       "<ul>\n<li><input disabled=\"\" type=\"checkbox\"/>\nopen</li>\n"
+       "<li><input disabled=\"\" type=\"checkbox\" checked=\"\"/>\ndone</li>\n"
+       "<li><input disabled=\"\" type=\"checkbox\" checked=\"\"/>\nalso</li>\n"
+       "<li>[y] not a task</li>\n</ul>\n"},
+      {"block quote", "> - [ ] open\n> - [x] done\n",
+       "<blockquote>\n<ul>\n<li><input disabled=\"\" type=\"checkbox\"/>\nopen</li>\n"
+       "<li><input disabled=\"\" type=\"checkbox\" checked=\"\"/>\ndone</li>\n</ul>\n"
+       "</blockquote>\n"},
+      {"alert", "> [!TIP]\n> 1. [x] *read* it\n",
+       "<blockquote class=\"markdown-alert-tip\">\n<ol>\n"
+       "<li><input disabled=\"\" type=\"checkbox\" checked=\"\"/>\n<em>read</em> it</li>\n"
+       "</ol>\n</blockquote>\n"},
+      {"nested list", "- a\n  - [ ] inner\n",
+       "<ul>\n<li>a\n<ul>\n<li><input disabled=\"\" type=\"checkbox\"/>\ninner</li>\n</ul>\n"
+       "</li>\n</ul>\n"},
+      {"loose list", "- [ ] a\n\n- [x] b\n",
+       "<ul>\n<li><input disabled=\"\" type=\"checkbox\"/>\n<p>a</p>\n</li>\n"
+       "<li><input disabled=\"\" type=\"checkbox\" checked=\"\"/>\n<p>b</p>\n</li>\n</ul>\n"},
+      {"no space after the marker", "- [x]done\n- [ ]\n",
+       "<ul>\n<li>[x]done</li>\n<li>[ ]</li>\n</ul>\n"},
+      {"not at the start", "- see [x] here\n", "<ul>\n<li>see [x] here</li>\n</ul>\n"},
+  });
 }
 
 }  // namespace
