@@ -41,26 +41,24 @@ void escape_html(std::string& out, std::string_view text) {
   }
 }
 
-// Escapes a URL for an attribute value: HTML-special characters and anything outside the safe
-// set are percent- or entity-encoded.
+// Writes a link or image address as the standard HTML writer does: every byte outside the
+// URL-safe set (ASCII letters and digits and !#$%()*+,-./:;=?@_~) is percent-encoded, so "%XX"
+// escapes already written stay as they are; "&" and "'" become entities.
 void escape_href(std::string& out, std::string_view url) {
-  static const char* hex = "0123456789ABCDEF";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr std::string_view kSafe = "!#$%()*+,-./:;=?@_~";
   for (unsigned char c : url) {
-    if (c == '&') {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (alnum || kSafe.find(static_cast<char>(c)) != std::string_view::npos) {
+      out += static_cast<char>(c);
+    } else if (c == '&') {
       out += "&amp;";
     } else if (c == '\'') {
       out += "&#x27;";
-    } else if (c < 0x21 || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{' ||
-               c == '}' || c == '|' || c == '^' || c >= 0x7f) {
-      if (c >= 0x80) {
-        out += static_cast<char>(c);  // UTF-8 stays as is
-      } else {
-        out += '%';
-        out += hex[c >> 4];
-        out += hex[c & 15];
-      }
     } else {
-      out += static_cast<char>(c);
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
     }
   }
 }

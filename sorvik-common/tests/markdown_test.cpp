@@ -186,5 +186,22 @@ TEST(MarkdownTest, TaskListItemsInEveryContainer) {
   });
 }
 
+// Link and image addresses are percent-encoded outside the URL-safe set; "%XX" stays.
+TEST(MarkdownTest, AddressesArePercentEncoded) {
+  expect_html({
+      {"existing escape kept, UTF-8 encoded", "[l](foo%20b\u00e4)",
+       "<p><a href=\"foo%20b%C3%A4\">l</a></p>\n"},
+      {"no-break space", "[l](<a\u00a0b>)", "<p><a href=\"a%C2%A0b\">l</a></p>\n"},
+      {"brackets", "[l](a\\[b\\])", "<p><a href=\"a%5Bb%5D\">l</a></p>\n"},
+      {"& and ' as entities", "[l](/p?q=1&r='2'#s)",
+       "<p><a href=\"/p?q=1&amp;r=&#x27;2&#x27;#s\">l</a></p>\n"},
+      {"space and quote", "[l](<a b\"c>)", "<p><a href=\"a%20b%22c\">l</a></p>\n"},
+      {"image", "![i](\u00e9.png \"T\")",
+       "<p><img src=\"%C3%A9.png\" alt=\"i\" title=\"T\" /></p>\n"},
+      {"wiki link", "[[caf\u00e9 au lait]]",
+       "<p><a href=\"caf%C3%A9%20au%20lait\">caf\u00e9 au lait</a></p>\n"},
+  });
+}
+
 }  // namespace
 }  // namespace sorvik
