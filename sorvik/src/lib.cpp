@@ -11,9 +11,9 @@ namespace sorvik {
 
 namespace fs = std::filesystem;
 
-// Every component the engine holds for its life, whether or not an operation reads it.
+// The components the engine holds for its life beside the scheduler's data, which no operation
+// reads.
 struct EngineComponents {
-  SchedulerData data;
   SharedHandle<StudySessionManager> study_sessions;
   SharedHandle<PreferencesStore> preferences;
 };
@@ -125,7 +125,7 @@ Result<PracticeEngine> assemble_engine(const fs::path& root,
     prefs = std::move(*read);
   }
   auto parts = std::make_shared<EngineComponents>();
-  SchedulerData& data = parts->data;
+  SchedulerData data;
   data.course_library = library;
   {
     auto writer = library->write();
@@ -170,45 +170,45 @@ PracticeEngine& PracticeEngine::operator=(PracticeEngine&&) noexcept = default;
 PracticeEngine::~PracticeEngine() = default;
 
 std::vector<UnitId> PracticeEngine::get_course_ids() const {
-  return parts_->data.course_library->read()->get_course_ids();
+  return scheduler_->data().course_library->read()->get_course_ids();
 }
 
 std::shared_ptr<const CourseManifest> PracticeEngine::get_course_manifest(UnitId course) const {
-  return parts_->data.course_library->read()->get_course_manifest(course);
+  return scheduler_->data().course_library->read()->get_course_manifest(course);
 }
 
 std::shared_ptr<const LessonManifest> PracticeEngine::get_lesson_manifest(UnitId lesson) const {
-  return parts_->data.course_library->read()->get_lesson_manifest(lesson);
+  return scheduler_->data().course_library->read()->get_lesson_manifest(lesson);
 }
 
 std::optional<UnitType> PracticeEngine::get_unit_type(UnitId unit) const {
-  return parts_->data.unit_graph->read()->get_unit_type(unit);
+  return scheduler_->data().unit_graph->read()->get_unit_type(unit);
 }
 
 std::optional<UnitId> PracticeEngine::get_lesson_course(UnitId lesson) const {
-  return parts_->data.unit_graph->read()->get_lesson_course(lesson);
+  return scheduler_->data().unit_graph->read()->get_lesson_course(lesson);
 }
 
 std::optional<UnitId> PracticeEngine::get_exercise_lesson(UnitId exercise) const {
-  return parts_->data.unit_graph->read()->get_exercise_lesson(exercise);
+  return scheduler_->data().unit_graph->read()->get_exercise_lesson(exercise);
 }
 
 std::expected<bool, BlacklistError> PracticeEngine::is_blacklisted(UnitId unit) const {
-  return parts_->data.blacklist->read()->is_blacklisted(unit);
+  return scheduler_->data().blacklist->read()->is_blacklisted(unit);
 }
 
 std::expected<void, BlacklistError> PracticeEngine::add_to_blacklist(UnitId unit) const {
   scheduler_->unit_scorer().invalidate_cached_scores(unit);
-  return parts_->data.blacklist->write()->add_to_blacklist(unit);
+  return scheduler_->data().blacklist->write()->add_to_blacklist(unit);
 }
 
 std::expected<std::vector<UnitId>, BlacklistError> PracticeEngine::get_blacklist_entries() const {
-  return parts_->data.blacklist->read()->get_blacklist_entries();
+  return scheduler_->data().blacklist->read()->get_blacklist_entries();
 }
 
 std::expected<void, BlacklistError> PracticeEngine::remove_from_blacklist(UnitId unit) const {
   scheduler_->unit_scorer().invalidate_cached_scores(unit);
-  return parts_->data.blacklist->write()->remove_from_blacklist(unit);
+  return scheduler_->data().blacklist->write()->remove_from_blacklist(unit);
 }
 
 std::expected<std::vector<ExerciseManifest>, SchedulerError> PracticeEngine::get_exercise_batch(
@@ -223,7 +223,7 @@ std::expected<void, SchedulerError> PracticeEngine::score_exercise(UnitId exerci
                                                                    std::int64_t timestamp) const {
   Scheduler& scheduler = *scheduler_;
   UnitScorer& scorer = scheduler.unit_scorer();
-  const SchedulerData& data = parts_->data;
+  const SchedulerData& data = scheduler.data();
   auto wrap = [](auto error) {
     return std::unexpected(SchedulerError::score_exercise(Error::from_kind(std::move(error))));
   };

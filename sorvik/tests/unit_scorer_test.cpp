@@ -130,5 +130,29 @@ TEST(UnitScorerTest, RewardsAdjustOnlyWhenTheHistoryAllows) {
   }
 }
 
+// The scorers read the scheduler's clock: with the clock set to the moment of the answers, they
+// are as fresh as at that moment, however long ago it was.
+TEST(UnitScorerTest, ScoresAndRewardsReadTheSchedulersClock) {
+  TempFolder root;
+  auto engine = testing::open_engine(
+      root.path(), LibraryBuilder().course("c").lesson("c::l", "c").exercises("c::l", 1).build());
+  Scheduler& scheduler = engine.scheduler();
+  const std::int64_t t = 1'000'000'000;  // September 2001
+  scheduler.set_clock_override(t);
+  grade(engine, "c::l::e0", 1, 3, t);  // 2.0 three times, deltas 0
+  const UnitReward reward{UnitId("c::l"), -0.5f, 1.0f, t};
+  ASSERT_TRUE(scheduler.data()
+                  .practice_rewards->write()
+                  ->record_rewards(std::span(&reward, 1))
+                  .has_value());
+  scheduler.unit_scorer().invalidate_cached_scores(UnitId("c::l::e0"));
+  // Age zero: the grade itself, with the undecayed reward applied.
+  EXPECT_FLOAT_EQ(score_of(engine, "c::l::e0").value_or(-1.0f), 1.5f);
+
+  scheduler.set_clock_override(std::nullopt);
+  scheduler.unit_scorer().invalidate_cached_scores(UnitId("c::l::e0"));
+  EXPECT_LT(score_of(engine, "c::l::e0").value_or(5.0f), 1.5f);
+}
+
 }  // namespace
 }  // namespace sorvik

@@ -10,7 +10,7 @@ namespace sorvik {
 
 std::unordered_map<UnitId, float> Scheduler::graph_spread(const std::vector<Candidate>& candidates,
                                                           Relation relation) const {
-  auto graph = annotation_data_.unit_graph->read();
+  auto graph = data_.unit_graph->read();
   UnitIdSet starts;
   for (const Candidate& c : candidates) {
     starts.insert(c.lesson_id);
@@ -56,7 +56,7 @@ std::unordered_map<UnitId, float> Scheduler::graph_spread(const std::vector<Cand
 
 std::pair<std::vector<Candidate>, std::vector<Candidate>> Scheduler::annotate_candidates(
     std::vector<Candidate> candidates) const {
-  auto graph = annotation_data_.unit_graph->read();
+  auto graph = data_.unit_graph->read();
   const auto encompassed = graph_spread(candidates, Relation::Encompassed);
   const auto encompassing = graph_spread(candidates, Relation::Encompassing);
   auto lookup = [](const std::unordered_map<UnitId, float>& map,
@@ -78,7 +78,7 @@ std::pair<std::vector<Candidate>, std::vector<Candidate>> Scheduler::annotate_ca
 }
 
 float Scheduler::success_ratio() const {
-  auto counters = filter_data_.answer_counters->read();
+  auto counters = data_.answer_counters->read();
   if (counters->successes == 0 && counters->failures == 0) return 1.0f;
   return static_cast<float>(counters->successes) /
          static_cast<float>(counters->successes + counters->failures);
@@ -142,7 +142,7 @@ void Scheduler::top_up(std::vector<Candidate>& selected, const std::vector<Candi
 
 std::vector<Candidate> Scheduler::filter_candidates(const std::vector<Candidate>& kept,
                                                     const std::vector<Candidate>& moved) const {
-  const auto& windows = options_.mastery_windows;
+  const auto& windows = data_.options.mastery_windows;
   std::array<float, 5> share;
   for (std::size_t i = 0; i < 5; ++i) share[i] = windows[i].share;
   const float f = success_ratio();
@@ -164,7 +164,7 @@ std::vector<Candidate> Scheduler::filter_candidates(const std::vector<Candidate>
     share[2] = std::max(0.05f, 1.0f - (((share[1] + share[0]) + share[3]) + share[4]));
   }
 
-  const std::uint64_t batch_size = options_.batch_size;
+  const std::uint64_t batch_size = data_.options.batch_size;
   std::uint64_t g = batch_size;
   if (batch_size >= 10 && kept.size() < 3 * batch_size) {
     g = std::max<std::uint64_t>(10, kept.size() / 3);

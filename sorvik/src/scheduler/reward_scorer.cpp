@@ -54,14 +54,15 @@ bool DecayingRewardScorer::should_apply_reward_at(float reward,
   return true;
 }
 
-Result<float> DecayingRewardScorer::combined_reward(
-    std::span<const UnitReward> course_rewards, std::span<const UnitReward> lesson_rewards) const {
-  return combined_reward_at(course_rewards, lesson_rewards, scheduler_time::unix_now());
+Result<float> DecayingRewardScorer::combined_reward(std::span<const UnitReward> course_rewards,
+                                                    std::span<const UnitReward> lesson_rewards,
+                                                    std::int64_t now) const {
+  return combined_reward_at(course_rewards, lesson_rewards, now);
 }
 
-bool DecayingRewardScorer::should_apply_reward(float reward,
-                                               std::span<const ExerciseTrial> trials) const {
-  return should_apply_reward_at(reward, trials, scheduler_time::unix_now());
+bool DecayingRewardScorer::should_apply_reward(float reward, std::span<const ExerciseTrial> trials,
+                                               std::int64_t now) const {
+  return should_apply_reward_at(reward, trials, now);
 }
 
 }  // namespace sorvik

@@ -16,25 +16,20 @@ std::unique_ptr<Scheduler> Scheduler::create(const SchedulerData& data) {
   return std::unique_ptr<Scheduler>(new Scheduler(data));
 }
 
-Scheduler::Scheduler(const SchedulerData& data)
-    : scorer_data_(data),
-      exercise_scorer_(std::make_shared<PowerLawExerciseScorer>()),
-      reward_scorer_(std::make_shared<DecayingRewardScorer>()),
-      unit_scorer_(*this, data, exercise_scorer_, reward_scorer_),
-      options_(data.options),
-      data_(data),
-      propagation_data_(data),
-      annotation_data_(data),
-      filter_data_(data),
-      relearn_{data.options, Shared<UnitIdSet>()} {}
+Scheduler::Scheduler(const SchedulerData& data) : data_(data), unit_scorer_(*this) {}
 
 std::int64_t Scheduler::now() const {
   return clock_override_ ? *clock_override_ : scheduler_time::unix_now();
 }
 
+UtcTime Scheduler::utc_now() const {
+  if (clock_override_) return UtcTime(std::chrono::seconds(*clock_override_));
+  return scheduler_time::utc_now();
+}
+
 std::vector<UnitReward> Scheduler::propagate_rewards(UnitId exercise, MasteryScore grade,
                                                      std::int64_t timestamp) const {
-  return sorvik::propagate_rewards(*propagation_data_.unit_graph, exercise, grade, timestamp);
+  return sorvik::propagate_rewards(*data_.unit_graph, exercise, grade, timestamp);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -148,8 +143,8 @@ bool Scheduler::dependencies_satisfied(UnitId unit, const KeyValueFilter* filter
       auto score = scorer.get_unit_score(e);
       auto trials = scorer.average_trials(e);
       if (!score || !*score || !trials) continue;
-      if (below(**score, options_.minimum_score) ||
-          below(*trials, options_.minimum_average_trials)) {
+      if (below(**score, data_.options.minimum_score) ||
+          below(*trials, data_.options.minimum_average_trials)) {
         return false;
       }
     }
@@ -238,7 +233,7 @@ bool Scheduler::is_superseded(UnitId unit, const UnitIdSet& superseding) {
   for (UnitId s : superseding) {
     auto score = scorer.get_unit_score(s);
     if (!score || !*score) continue;
-    if (below(**score, options_.superseding_score)) return false;
+    if (below(**score, data_.options.superseding_score)) return false;
   }
   return true;
 }
@@ -305,9 +300,7 @@ Result<std::vector<Candidate>> Scheduler::get_candidates(const ExerciseFilter* f
   std::optional<UnitFilter> session_filter;
   const UnitFilter* unit_filter = nullptr;
   if (const auto* session = std::get_if<ExerciseFilter::StudySession>(&filter->variant)) {
-    const UtcTime present =
-        std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
-    auto active = active_session_filter(session->session, session->start_time, present);
+    auto active = active_session_filter(session->session, session->start_time, utc_now());
     if (!active) return fail(std::move(active.error()));
     if (!*active) return full_search();
     session_filter = std::move(**active);
@@ -404,7 +397,7 @@ Result<std::optional<UnitFilter>> Scheduler::active_session_filter(const StudySe
   return std::optional<UnitFilter>();
 }
 
-std::vector<SearchEntry> Scheduler::get_starting_units(const KeyValueFilter* filter) {
+std::vector<Scheduler::SearchEntry> Scheduler::get_starting_units(const KeyValueFilter* filter) {
   UnitIdSet units;
   {
     auto graph = data_.unit_graph->read();
@@ -450,7 +443,8 @@ Result<std::vector<Candidate>> Scheduler::search_candidates(std::vector<SearchEn
                                                             const std::vector<UnitId>& courses) {
   std::vector<Candidate> result;
   std::uint64_t limit = 0;
-  if (__builtin_mul_overflow(options_.batch_size, std::uint64_t{10}, &limit)) limit = UINT64_MAX;
+  if (__builtin_mul_overflow(data_.options.batch_size, std::uint64_t{10}, &limit))
+    limit = UINT64_MAX;
   UnitIdSet lessons_in_progress;
   std::unordered_map<UnitId, std::uint64_t> lessons_left;
   auto lesson_count = [&](UnitId course) -> std::uint64_t& {
@@ -530,8 +524,8 @@ Result<std::vector<Candidate>> Scheduler::search_candidates(std::vector<SearchEn
     auto& [candidates, average] = *selected;
     const std::optional<float> trials = unit_scorer_.average_trials(u);
     if (trials && !candidates.empty() &&
-        (below(average, options_.minimum_score) ||
-         below(*trials, options_.minimum_average_trials))) {
+        (below(average, data_.options.minimum_score) ||
+         below(*trials, data_.options.minimum_average_trials))) {
       for (Candidate& candidate : candidates) candidate.below_criteria = true;
       admit_lesson(result, std::move(candidates), u, average, lessons_in_progress);
       if (result.size() >= limit) return result;
@@ -551,9 +545,9 @@ void Scheduler::admit_lesson(std::vector<Candidate>& result, std::vector<Candida
     std::move(candidates.begin(), candidates.end(), std::back_inserter(result));
   };
   // A NaN average counts as greater.
-  if (!(average <= options_.mastery_windows[1].end)) return append();
+  if (!(average <= data_.options.mastery_windows[1].end)) return append();
   if (lessons_in_progress.contains(lesson)) return append();
-  if (lessons_in_progress.size() >= options_.max_lessons_in_progress) return;
+  if (lessons_in_progress.size() >= data_.options.max_lessons_in_progress) return;
   lessons_in_progress.insert(lesson);
   append();
 }
@@ -585,10 +579,10 @@ Result<std::pair<std::vector<Candidate>, float>> Scheduler::select_lesson_candid
   float sum = 0.0f;
   for (const Candidate& c : candidates) sum += c.score;
   const float average = sum / static_cast<float>(candidates.size());
-  const float minimum = options_.minimum_score;
+  const float minimum = data_.options.minimum_score;
   if (average >= 4.0f || average < minimum) return std::pair{std::move(candidates), average};
 
-  const float h = std::clamp(options_.minimum_fraction, 0.0f, 1.0f);
+  const float h = std::clamp(data_.options.minimum_fraction, 0.0f, 1.0f);
   float f = (1.0f - h) * (average - minimum) / (4.0f - minimum) + h;
   f = std::clamp(f, 0.0f, 1.0f);
   const float product = std::floor(static_cast<float>(candidates.size()) * f);

@@ -19,7 +19,7 @@ float shuffle_key(std::span<const Candidate> chunk) {
 void Scheduler::update_relearn_set(UnitId exercise, MasteryScore grade) {
   // Only exercises of the library enter: an id without a manifest would fail every later batch.
   const bool known = data_.require_exercise_manifest(exercise).has_value();
-  auto ids = relearn_.ids.write();
+  auto ids = relearn_ids_.write();
   if (grade.level() <= 1) {
     if (known) ids->insert(exercise);
   } else {
@@ -57,7 +57,7 @@ Result<bool> Scheduler::exercise_or_parent_blacklisted(UnitId exercise) const {
 
 std::vector<UnitId> Scheduler::sample_relearn() {
   {
-    auto ids = relearn_.ids.write();
+    auto ids = relearn_ids_.write();
     std::erase_if(*ids, [&](UnitId id) {
       if (!data_.require_exercise_manifest(id)) return true;
       auto blacklisted = exercise_or_parent_blacklisted(id);
@@ -65,17 +65,17 @@ std::vector<UnitId> Scheduler::sample_relearn() {
     });
   }
   const float wanted =
-      static_cast<float>(relearn_.options.batch_size) * relearn_.options.relearn_fraction;
+      static_cast<float>(data_.options.batch_size) * data_.options.relearn_fraction;
   std::size_t n = 0;
   if (wanted >= 1.0f) {
     n = wanted >= 18446744073709551616.0f ? SIZE_MAX : static_cast<std::size_t>(wanted);
   }
-  auto ids = relearn_.ids.read();
+  auto ids = relearn_ids_.read();
   return random::reservoir_sample<UnitId>(*ids, n);
 }
 
 std::vector<UnitId> Scheduler::relearn_ids() const {
-  auto ids = relearn_.ids.read();
+  auto ids = relearn_ids_.read();
   return {ids->begin(), ids->end()};
 }
 
@@ -94,7 +94,7 @@ Result<std::vector<ExerciseManifest>> Scheduler::get_exercise_batch(const Exerci
     merged.push_back(std::move(relearn));
   }
 
-  const float low_end = options_.mastery_windows[1].end;
+  const float low_end = data_.options.mastery_windows[1].end;
   std::vector<Candidate> low, high;
   for (Candidate& c : merged) (c.score <= low_end ? low : high).push_back(std::move(c));
   std::stable_sort(low.begin(), low.end(), [](const Candidate& a, const Candidate& b) {

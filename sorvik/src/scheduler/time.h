@@ -1,9 +1,12 @@
-// Time arithmetic of the scorers: whole Unix seconds, saturating differences, days as floats.
+// Time of the scheduler: the system clock's two readings (Scheduler::now and utc_now read it
+// here, and only they do), saturating differences, days as floats.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <limits>
+
+#include "sorvik/data/filter.h"
 
 namespace sorvik::scheduler_time {
 
@@ -11,6 +14,11 @@ namespace sorvik::scheduler_time {
 inline std::int64_t unix_now() {
   using namespace std::chrono;
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The system clock as a UTC time to the nanosecond.
+inline UtcTime utc_now() {
+  return std::chrono::time_point_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now());
 }
 
 // to - from, saturating at the limits of int64.

@@ -17,13 +17,7 @@ float clamp_score(float x) {
 
 }  // namespace
 
-UnitScorer::UnitScorer(Scheduler& scheduler, SchedulerData data,
-                       std::shared_ptr<const ExerciseScorer> exercise_scorer,
-                       std::shared_ptr<const RewardScorer> reward_scorer)
-    : scheduler_(scheduler),
-      data_(std::move(data)),
-      exercise_scorer_(std::move(exercise_scorer)),
-      reward_scorer_(std::move(reward_scorer)) {}
+UnitScorer::UnitScorer(Scheduler& scheduler) : scheduler_(scheduler), data_(scheduler.data()) {}
 
 bool UnitScorer::is_blacklisted(UnitId unit) const { return data_.blacklisted_or_false(unit); }
 
@@ -51,7 +45,8 @@ Result<const ExerciseScore*> UnitScorer::exercise_entry(UnitId exercise) {
     auto store = data_.practice_deltas->read();
     if (auto read = store->get_deltas(exercise, count)) deltas = std::move(*read);
   }
-  auto scored = exercise_scorer_->score_exercise_trials(kind, trials, deltas, scheduler_.now());
+  const std::int64_t now = scheduler_.now();
+  auto scored = exercise_scorer_.score_exercise_trials(kind, trials, deltas, now);
   if (!scored) return fail(std::move(scored.error()));
 
   float score = scored->score;
@@ -65,8 +60,10 @@ Result<const ExerciseScore*> UnitScorer::exercise_entry(UnitId exercise) {
     if (auto read = rewards_store->get_rewards(lesson, per_unit)) lesson_rewards = std::move(*read);
     if (auto read = rewards_store->get_rewards(course, per_unit)) course_rewards = std::move(*read);
     const float reward =
-        reward_scorer_->combined_reward(course_rewards, lesson_rewards).value_or(0.0f);
-    if (reward_scorer_->should_apply_reward(reward, trials)) score = clamp_score(score + reward);
+        reward_scorer_.combined_reward(course_rewards, lesson_rewards, now).value_or(0.0f);
+    if (reward_scorer_.should_apply_reward(reward, trials, now)) {
+      score = clamp_score(score + reward);
+    }
   }
   auto [it, inserted] = exercise_cache_.insert_or_assign(
       exercise, ExerciseScore{scored->trend, trials.size(), score, scored->forgetting});

@@ -31,9 +31,8 @@ struct ExerciseScore {
 
 class UnitScorer {
  public:
-  UnitScorer(Scheduler& scheduler, SchedulerData data,
-             std::shared_ptr<const ExerciseScorer> exercise_scorer,
-             std::shared_ptr<const RewardScorer> reward_scorer);
+  // The scorer of `scheduler`, reading its data and its clock; it lives inside the scheduler.
+  explicit UnitScorer(Scheduler& scheduler);
 
   Result<float> exercise_score(UnitId exercise);
   // The whole cached estimate of an exercise (scored first when missing). The pointer stays valid
@@ -60,9 +59,9 @@ class UnitScorer {
   Result<const ExerciseScore*> exercise_entry(UnitId exercise);
 
   Scheduler& scheduler_;
-  SchedulerData data_;
-  std::shared_ptr<const ExerciseScorer> exercise_scorer_;
-  std::shared_ptr<const RewardScorer> reward_scorer_;
+  const SchedulerData& data_;  // the scheduler's
+  const PowerLawExerciseScorer exercise_scorer_;
+  const DecayingRewardScorer reward_scorer_;
 
   std::unordered_map<UnitId, ExerciseScore> exercise_cache_;
   std::unordered_map<UnitId, std::optional<float>> lesson_score_cache_;
