@@ -12,9 +12,25 @@ def built_from_block(s):
 
 
 # --- tests ---
-assert built_from_block("abab") is True
-assert built_from_block("aba") is False
-assert built_from_block("a") is False
+import random
+
+assert built_from_block("kokoko") is True
 assert built_from_block("abcab") is False
+assert built_from_block("q") is False
 assert built_from_block("zzzz") is True
 assert built_from_block("abcabcabc") is True
+assert built_from_block("abaaba") is True
+
+
+def brute(s):
+    n = len(s)
+    return any(n % k == 0 and s[:k] * (n // k) == s for k in range(1, n // 2 + 1))
+
+
+rng = random.Random(1851)
+for _ in range(400):
+    block = "".join(rng.choice("ab") for _ in range(rng.randint(1, 3)))
+    s = block * rng.randint(1, 4)
+    if rng.random() < 0.4:
+        s += rng.choice("ab")
+    assert built_from_block(s) == brute(s), s

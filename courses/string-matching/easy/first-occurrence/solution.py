@@ -24,10 +24,18 @@ def first_occurrence(t, p):
 
 
 # --- tests ---
-assert first_occurrence("sadbutsad", "sad") == 0
+import random
+
+assert first_occurrence("tintinnabulation", "tinn") == 3
 assert first_occurrence("aaaaab", "aab") == 3
-assert first_occurrence("", "a") == -1
 assert first_occurrence("abc", "abcd") == -1
+assert first_occurrence("", "a") == -1
 assert first_occurrence("ababcabab", "abab") == 0
-assert first_occurrence("xxababcab", "abc") == 4
 assert failure("aabaaab") == [0, 1, 0, 1, 2, 2, 3]
+assert first_occurrence("a" * 200000, "a" * 199999 + "b") == -1
+
+rng = random.Random(2733)
+for _ in range(400):
+    t = "".join(rng.choice("ab") for _ in range(rng.randint(0, 12)))
+    p = "".join(rng.choice("ab") for _ in range(rng.randint(1, 4)))
+    assert first_occurrence(t, p) == t.find(p), (t, p)

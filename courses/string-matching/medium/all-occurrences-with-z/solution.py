@@ -20,8 +20,17 @@ def all_occurrences(t, p):
 
 
 # --- tests ---
-assert all_occurrences("abababa", "aba") == [0, 2, 4]
+import random
+
+assert all_occurrences("nanannan", "nan") == [0, 2, 5]
 assert all_occurrences("aaaa", "b") == []
 assert all_occurrences("", "a") == []
+assert all_occurrences("aa", "a") == [0, 1]
 assert all_occurrences("aaaa", "aa") == [0, 1, 2]
 assert z_function("aabxaab") == [0, 1, 0, 0, 3, 1, 0]
+
+rng = random.Random(3119)
+for _ in range(400):
+    t = "".join(rng.choice("ab") for _ in range(rng.randint(0, 12)))
+    p = "".join(rng.choice("ab") for _ in range(rng.randint(1, 4)))
+    assert all_occurrences(t, p) == [i for i in range(len(t) - len(p) + 1) if t[i:i + len(p)] == p], (t, p)

@@ -11,9 +11,20 @@ def longest_border(s):
 
 
 # --- tests ---
-assert longest_border("level") == "l"
-assert longest_border("ababab") == "abab"
-assert longest_border("abc") == ""
+import random
+
+assert longest_border("abracadabra") == "abra"
+assert longest_border("zzzz") == "zzz"
+assert longest_border("xyz") == ""
 assert longest_border("a") == ""
-assert longest_border("aaaa") == "aaa"
 assert longest_border("aabaaab") == "aab"
+
+
+def brute(s):
+    return next((s[:k] for k in range(len(s) - 1, 0, -1) if s[:k] == s[-k:]), "")
+
+
+rng = random.Random(9440)
+for _ in range(400):
+    s = "".join(rng.choice("ab") for _ in range(rng.randint(1, 12)))
+    assert longest_border(s) == brute(s), s

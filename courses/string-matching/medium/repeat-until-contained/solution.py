@@ -32,8 +32,25 @@ def copies_to_contain(a, b):
 
 
 # --- tests ---
-assert copies_to_contain("abcd", "cdabcdab") == 3
-assert copies_to_contain("a", "aa") == 2
-assert copies_to_contain("abc", "ac") == -1
+import random
+
+assert copies_to_contain("xyz", "zxyzx") == 3
+assert copies_to_contain("ba", "ab") == 2
+assert copies_to_contain("mop", "pom") == -1
 assert copies_to_contain("abc", "b") == 1
-assert copies_to_contain("abc", "cab") == 2
+assert copies_to_contain("a", "aa") == 2
+
+
+def brute(a, b):
+    # Far more copies than could ever be needed, tried one by one.
+    for k in range(1, len(b) // len(a) + 4):
+        if b in a * k:
+            return k
+    return -1
+
+
+rng = random.Random(5572)
+for _ in range(400):
+    a = "".join(rng.choice("ab") for _ in range(rng.randint(1, 4)))
+    b = "".join(rng.choice("ab") for _ in range(rng.randint(1, 9)))
+    assert copies_to_contain(a, b) == brute(a, b), (a, b)
