@@ -13,8 +13,8 @@ def largest_stretch_product(nums):
 import math
 import random
 
-assert largest_stretch_product([2, -3, -2, 4, 0, 5]) == 48
-assert largest_stretch_product([-4, 0, -3]) == 0
+assert largest_stretch_product([5, -2, 3, -4, 0, 7]) == 120
+assert largest_stretch_product([-8, 0, -6, 0, -1]) == 0
 assert largest_stretch_product([-2, 5, -1, -3]) == 15
 assert largest_stretch_product([-6]) == -6
 assert largest_stretch_product([-2, -3]) == 6

@@ -13,6 +13,7 @@ def values_seen_twice(nums):
 import random
 
 assert values_seen_twice([5, 2, 4, 2, 1, 5]) == [2, 5]
+assert values_seen_twice([3, 1, 2]) == []
 assert values_seen_twice([1]) == []
 assert values_seen_twice([1, 1]) == [1]
 assert values_seen_twice([2, 1, 3]) == []
