@@ -27,6 +27,8 @@ def distinct_orderings(nums):
 import itertools
 import random
 
+assert distinct_orderings([7, 2, 7, 2]) == [
+    [2, 2, 7, 7], [2, 7, 2, 7], [2, 7, 7, 2], [7, 2, 2, 7], [7, 2, 7, 2], [7, 7, 2, 2]]
 assert distinct_orderings([3, 5, 3]) == [[3, 3, 5], [3, 5, 3], [5, 3, 3]]
 assert distinct_orderings([4, -2, 4, 4]) == [[-2, 4, 4, 4], [4, -2, 4, 4], [4, 4, -2, 4], [4, 4, 4, -2]]
 assert distinct_orderings([0]) == [[0]]

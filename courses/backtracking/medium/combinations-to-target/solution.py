@@ -22,6 +22,7 @@ def combinations_to_target(candidates, target):
 import random
 
 assert combinations_to_target([5, 3, 4], 11) == [[3, 3, 5], [3, 4, 4]]
+assert combinations_to_target([4, 7, 3], 14) == [[3, 3, 4, 4], [3, 4, 7], [7, 7]]
 assert combinations_to_target([2, 5, 3], 10) == [[2, 2, 2, 2, 2], [2, 2, 3, 3], [2, 3, 5], [5, 5]]
 assert combinations_to_target([6, 4], 9) == []
 assert combinations_to_target([12], 12) == [[12]]

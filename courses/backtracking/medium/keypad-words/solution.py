@@ -21,6 +21,7 @@ def keypad_words(digits):
 # --- tests ---
 assert keypad_words("95") == ["wj", "wk", "wl", "xj", "xk", "xl", "yj", "yk", "yl", "zj", "zk", "zl"]
 assert keypad_words("8") == ["t", "u", "v"]
+assert keypad_words("7") == ["p", "q", "r", "s"]
 assert keypad_words("") == []
 assert keypad_words("66") == ["mm", "mn", "mo", "nm", "nn", "no", "om", "on", "oo"]
 

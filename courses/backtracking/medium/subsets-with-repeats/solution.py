@@ -18,6 +18,8 @@ def subsets_with_repeats(nums):
 # --- tests ---
 import random
 
+assert subsets_with_repeats([6, 2, 6, 2]) == [
+    [], [2], [2, 2], [2, 2, 6], [2, 2, 6, 6], [2, 6], [2, 6, 6], [6], [6, 6]]
 assert subsets_with_repeats([5, 3, 5]) == [[], [3], [3, 5], [3, 5, 5], [5], [5, 5]]
 assert subsets_with_repeats([4, 4, 4]) == [[], [4], [4, 4], [4, 4, 4]]
 assert subsets_with_repeats([]) == [[]]
