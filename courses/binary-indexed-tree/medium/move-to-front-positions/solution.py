@@ -43,7 +43,7 @@ def slow(queries, m):
 
 import random
 
-assert move_to_front([2, 4, 4, 1], 4) == [1, 3, 0, 2]
+assert move_to_front([3, 5, 5, 2, 3], 5) == [2, 4, 0, 3, 2]
 assert move_to_front([5, 5, 3], 6) == [4, 0, 3]
 assert move_to_front([1], 1) == [0]
 rng = random.Random(4)
