@@ -29,7 +29,7 @@ for nums, k, best in [
     ([0, 0, 0], 2, 0),
     ([1, 2, 3, 4, 5], 1, 15),          # one stretch: the total
     ([1, 2, 3, 4, 5], 5, 5),           # one value each: the maximum
-    ([10 ** 6] * 4, 2, 2 * 10 ** 6),
+    ([300000] * 4, 2, 600000),
 ]:
     assert fair_split_of_work(nums, k) == best, (nums, k)
 

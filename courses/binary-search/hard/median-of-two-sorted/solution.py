@@ -32,7 +32,7 @@ assert median_two_sorted([], [7]) == 7.0
 for a, b, median in [
     ([7, 8, 9], [], 8.0),
     ([1, 1, 1], [1, 1], 1.0),
-    ([1, 2], [3, 4], 2.5),             # the cut falls between the lists
+    ([2, 4], [6, 8], 5.0),             # the cut falls between the lists
     ([10], [1, 2, 3], 2.5),
 ]:
     assert median_two_sorted(a, b) == median, (a, b)
