@@ -55,6 +55,7 @@ def random_search_tree(rng, values):
 t = build([20, 11, 27, 6, 15, None, 31, None, None, 13, 17, 29])
 assert meeting_point(t, 13, 6) == 11
 assert meeting_point(t, 15, 13) == 15
+assert meeting_point(build([40, 25, None, 10, 33, None, 18]), 18, 33) == 25
 assert meeting_point(build([3, None, 8]), 3, 8) == 3
 assert meeting_point(t, 13, 17) == 15
 assert meeting_point(t, 29, 11) == 20

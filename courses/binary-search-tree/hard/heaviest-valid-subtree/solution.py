@@ -49,8 +49,9 @@ def build(values):
 
 
 assert heaviest_valid_subtree(build([3, 9, 6, 1, 12, 4, 8])) == 22
-assert heaviest_valid_subtree(build([-3, -7, -1])) == 0
-assert heaviest_valid_subtree(build([6, 5, None, 2, 3])) == 3
+assert heaviest_valid_subtree(build([-5, None, -2, None, -1])) == 0
+assert heaviest_valid_subtree(build([4, -10, 9, None, None, 6, 12])) == 27
+assert heaviest_valid_subtree(build([6, 5, None, 2, 3])) == 3          # 5 fails, so 6 fails too
 assert heaviest_valid_subtree(build([5])) == 5
 assert heaviest_valid_subtree(build([2, 2, 2])) == 2
 

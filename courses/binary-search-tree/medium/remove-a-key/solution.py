@@ -78,6 +78,7 @@ def random_search_tree(rng, values):
 assert level_order(remove_key(build([10, 5, 16, 2, 8, 13, 20, None, None, None, 9]), 5)) == [
     10, 8, 16, 2, 9, 13, 20]
 assert level_order(remove_key(build([10, 5, 16]), 11)) == [10, 5, 16]
+assert level_order(remove_key(build([10, 5, 16]), 16)) == [10, 5]
 assert remove_key(None, 4) is None
 assert remove_key(build([1]), 1) is None
 root = remove_key(build([10, 5, 16, 2, 8, 13, 20, None, None, None, 9]), 10)
