@@ -98,7 +98,9 @@ test("the window opens on Home, keeps its data in the folder and ends when close
   for (const round of [1, 2]) {
     const child = start(dataHome);
     try {
-      const id = await waitFor("the window", findWindow);
+      // While the program starts, a window can vanish between xwininfo's listing and its query of
+      // it ("Bad Window"): that try only means "not yet".
+      const id = await waitFor("the window", () => findWindow().catch(() => null));
       const { stdout: name } = await run("xprop", ["-id", id, "_NET_WM_NAME"], {
         env: { ...process.env, DISPLAY: display },
       });
