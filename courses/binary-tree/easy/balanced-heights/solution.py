@@ -42,6 +42,7 @@ def build(values):
 
 cases = [
     ([5, 3, 8, 1, None, None, 9], True),
+    ([5, 3, 8, None, 4, None, None, 6], False),
     ([5, 3, 8, 1, 4, None, None, 0], False),
     ([1, 2, 3, 4, None, None, 5, 6, None, None, 7], False),   # fine at the root only
     ([], True),
@@ -72,7 +73,7 @@ for _ in range(400):
 
 chain = TreeNode(0)
 cur = chain
-for i in range(1, 5000):
+for i in range(1, 7500):
     cur.right = TreeNode(i)
     cur = cur.right
 assert is_balanced(chain) is False

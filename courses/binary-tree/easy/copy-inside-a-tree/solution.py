@@ -43,6 +43,8 @@ def build(values):
 
 
 cases = [
+    ([1, 8, 6, None, None, 8, 2, 4, 9], [8, 4, 9], True),
+    ([1, 8, 6, None, None, 8, 2, 4, 9, None, None, None, None, 3], [8, 4, 9], False),
     ([7, 4, 9, 2, 6], [4, 2, 6], True),
     ([7, 4, 9, 2, 6, None, None, None, None, 5], [4, 2, 6], False),   # extra descendant
     ([7, 12], [2], False),                                            # "2,#,#" inside "12,#,#"

@@ -40,7 +40,8 @@ def build(values):
 
 cases = [
     ([3, 1, 4, None, 6], [3, 1, 4, None, 6], True),
-    ([3, 1], [3, None, 1], False),             # same pre-order, different shape
+    ([4, 9, None, 5], [4, None, 9, 5], False),   # same pre-order, different shape
+    ([3, 1], [3, None, 1], False),
     ([2, 6, 6], [2, 6, 7], False),
     ([], [], True),
     ([], [0], False),

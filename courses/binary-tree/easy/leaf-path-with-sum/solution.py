@@ -41,6 +41,7 @@ example = [4, 7, -2, -6, None, 6, 2]
 cases = [
     (example, 5, True),         # 4 + 7 - 6: passes the target on the way
     (example, 11, False),       # 4 + 7 ends at an inner node
+    ([-3, 3], 0, True),
     ([], 0, False),
     (example, 8, True),         # 4 - 2 + 6
     (example, 4, True),         # 4 - 2 + 2

@@ -44,6 +44,8 @@ def build(values):
 cases = [
     ([7, 3, 3, 5, None, None, 5], True),
     ([7, 3, 3, 5, None, 5], False),          # equal copies, not reflections
+    ([7, 3, 3, 5, 1, 5, 1], False),
+    ([4, 6, 6, None, 1, 2], False),
     ([2, 8, 8, 1, 4, 4, 6], False),
     ([9], True),
     ([6, 4, 4, 4, None, 4], False),          # in-order is a palindrome anyway

@@ -43,6 +43,7 @@ def build(values):
 
 cases = [
     ([2, 7, 5, 1, None, None, 9, None, 4], 4),
+    ([6, 3, None, None, 8], 3),
     ([6, None, 3, None, 8], 3),
     ([], 0),
     ([11], 1),

@@ -45,6 +45,7 @@ def build(values):
 
 
 cases = [
+    ([-20, 9, 7, 3, 11, None, 8], 23),
     ([-15, 6, 12, None, None, 4, 5], 21),
     ([2, -6, 5, 8, 1], 9),              # crossing a negative node pays off
     ([-7, -3, -9], -3),                 # all negative: a single node

@@ -54,7 +54,7 @@ cases = [
 ]
 for p, q, expected in cases:
     assert lowest_shared_ancestor(t, p, q) == expected, (p, q)
-assert lowest_shared_ancestor(build([1, 2]), 1, 2) == 1
+assert lowest_shared_ancestor(build([8, 3]), 8, 3) == 8
 assert lowest_shared_ancestor(build([1, None, 2]), 2, 1) == 1
 
 
