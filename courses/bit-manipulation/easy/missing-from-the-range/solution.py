@@ -10,6 +10,7 @@ import random
 
 assert missing_from_range([5, 2, 0, 1, 3]) == 4
 assert missing_from_range([1, 2]) == 0
+assert missing_from_range([2, 0, 3, 1]) == 4
 assert missing_from_range([0, 1, 2]) == 3
 assert missing_from_range([0]) == 1
 assert missing_from_range([1]) == 0

@@ -11,6 +11,7 @@ from collections import Counter
 
 assert unpaired([8, -5, 3, 8, 3]) == -5
 assert unpaired([0, 14, 14]) == 0
+assert unpaired([5, -4, 5, -4, 12]) == 12
 assert unpaired([-3]) == -3
 assert unpaired([-1, 5, -1]) == 5
 assert unpaired([10 ** 9, -10 ** 9, 10 ** 9]) == -10 ** 9

@@ -13,6 +13,7 @@ def seen_once(nums):
 import random
 from collections import Counter
 
+assert seen_once([9, -7, 9, 2, 2, 9, 2]) == -7
 assert seen_once([6, -1, 6, 6]) == -1
 assert seen_once([4, 11, 4, 30, 11, 4, 11]) == 30
 assert seen_once([7]) == 7
