@@ -26,7 +26,7 @@ assert shortest_tour([[1], [0, 2, 3], [1], [1, 4], [3]]) == 5
 assert shortest_tour([[1, 2], [0, 2], [0, 1, 3], [2, 4], [3, 5], [4]]) == 5
 assert shortest_tour([[]]) == 0
 assert shortest_tour([[1], [0]]) == 1
-assert shortest_tour([[1, 2, 3], [0], [0], [0]]) == 4          # a star: back to the centre twice
+assert shortest_tour([[4], [4], [4], [4], [0, 1, 2, 3]]) == 6    # a star: back to the centre three times
 
 
 def tour_by_orders(graph):

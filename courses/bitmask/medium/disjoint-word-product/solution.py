@@ -19,7 +19,7 @@ import random
 
 assert disjoint_product(["planet", "dog", "crux", "mist", "by"]) == 24
 assert disjoint_product(["ox", "box", "fox"]) == 0
-assert disjoint_product(["a", "ab", "abc", "d", "cd", "bcd", "abcd"]) == 4
+assert disjoint_product(["q", "qr", "qrs", "t", "st", "rst", "qrst"]) == 4
 assert disjoint_product(["ab", "cd"]) == 4
 assert disjoint_product(["aaaa", "b", "aa"]) == 4      # same letters: the longer word counts
 

@@ -22,7 +22,7 @@ assert widest_or_subsets([4, 1, 5]) == 5
 assert widest_or_subsets([6, 6]) == 3
 assert widest_or_subsets([1, 2, 4, 7]) == 9
 assert widest_or_subsets([8]) == 1
-assert widest_or_subsets([2, 2, 2]) == 7
+assert widest_or_subsets([5, 5, 5]) == 7
 
 rng = random.Random(55)
 for _ in range(200):
