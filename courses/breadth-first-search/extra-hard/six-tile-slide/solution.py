@@ -24,6 +24,8 @@ def six_tile_slide(board):
 # --- tests ---
 import itertools
 
+assert six_tile_slide([[1, 0, 3], [4, 2, 5]]) == 2
+assert six_tile_slide([[1, 2, 0], [5, 4, 3]]) == -1
 assert six_tile_slide([[1, 2, 3], [0, 4, 5]]) == 2
 assert six_tile_slide([[2, 0, 3], [1, 4, 5]]) == 4
 assert six_tile_slide([[2, 1, 3], [4, 5, 0]]) == -1

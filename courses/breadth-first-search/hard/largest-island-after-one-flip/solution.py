@@ -39,6 +39,7 @@ def largest_after_flip(grid):
 import random
 
 assert largest_after_flip([[1, 1, 0, 1], [0, 0, 0, 1], [1, 0, 1, 1]]) == 7
+assert largest_after_flip([[1, 1, 1], [1, 1, 1]]) == 6
 assert largest_after_flip([[1, 1], [1, 1]]) == 4
 assert largest_after_flip([[0, 0, 0]]) == 1
 assert largest_after_flip([[1, 0, 1]]) == 3

@@ -28,4 +28,5 @@ assert open_lock([], "9090") == 2
 assert open_lock([], "0000") == 0
 assert open_lock([], "5555") == 20                 # every wheel five steps either way
 assert open_lock(["3457"], "3457") == -1           # the target itself jams the lock
-assert open_lock(["8887", "8889", "8878", "8898", "8788", "8988", "7888", "9888"], "8888") == -1
+# The target is fine, but all eight codes next to it are dead.
+assert open_lock(["5321", "3321", "4421", "4221", "4331", "4311", "4322", "4320"], "4321") == -1

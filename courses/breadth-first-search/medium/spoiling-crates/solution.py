@@ -30,6 +30,7 @@ import random
 
 assert minutes_to_spoil([[1, 1, 0, 2], [0, 1, 1, 1], [1, 1, 0, 1]]) == 5
 assert minutes_to_spoil([[2, 0, 1]]) == -1
+assert minutes_to_spoil([[2, 1, 1, 1, 2]]) == 2
 assert minutes_to_spoil([[0, 2, 0]]) == 0
 assert minutes_to_spoil([[1]]) == -1
 assert minutes_to_spoil([[2, 1, 1, 2]]) == 1
