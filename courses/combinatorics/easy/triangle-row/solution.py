@@ -11,6 +11,7 @@ def triangle_row(r):
 from math import comb
 
 assert triangle_row(5) == [1, 5, 10, 10, 5, 1]
+assert triangle_row(8) == [1, 8, 28, 56, 70, 56, 28, 8, 1]
 assert triangle_row(0) == [1]
 assert triangle_row(3) == [1, 3, 3, 1]        # where the left-to-right update goes wrong
 assert all(triangle_row(r) == [comb(r, k) for k in range(r + 1)] for r in range(41))

@@ -59,7 +59,7 @@ def brute(order):
     return sum(builds(p) == target for p in permutations(order)) - 1
 
 
-cases = [([4, 2, 1, 3, 6, 5, 7], 79), ([5, 8, 2, 9, 1, 6], 19), ([3, 2, 1], 0), ([1], 0), ([2, 1, 3], 1)]
+cases = [([4, 2, 1, 3, 6, 5, 7], 79), ([5, 8, 2, 9, 1, 6], 19), ([2, 7, 5, 6], 0), ([3, 2, 1], 0), ([1], 0), ([5, 4, 8], 1)]
 for order, expected in cases:
     assert orders_giving_same_tree(order) == expected, order
 

@@ -14,7 +14,7 @@ def kth_arrangement(n, k):
 # --- tests ---
 from itertools import permutations
 
-cases = [(3, 5, "312"), (4, 14, "3142"), (5, 1, "12345"), (3, 2, "132"), (1, 1, "1"), (4, 24, "4321")]
+cases = [(3, 5, "312"), (4, 14, "3142"), (5, 25, "21345"), (5, 1, "12345"), (3, 2, "132"), (1, 1, "1"), (4, 24, "4321")]
 for n, k, expected in cases:
     assert kth_arrangement(n, k) == expected, (n, k)
 

@@ -8,7 +8,7 @@ def lattice_routes(m, n):
 
 
 # --- tests ---
-cases = [(4, 5, 35), (2, 3, 3), (1, 9, 1), (1, 1, 1), (3, 3, 6)]
+cases = [(4, 5, 35), (3, 3, 6), (2, 3, 3), (1, 9, 1), (1, 1, 1)]
 for m, n, expected in cases:
     assert lattice_routes(m, n) == expected, (m, n)
 
