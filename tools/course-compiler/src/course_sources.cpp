@@ -88,6 +88,14 @@ std::optional<std::string> check_markdown(std::string_view markdown) {
   for (const std::string& word : words_of(without_list_numbers(markdown))) {
     if (!kept.contains(word)) return "\"" + word + "\" is lost in the HTML";
   }
+  // Nothing typesets math, so a math span would reach the learner as raw markup.
+  constexpr std::string_view kMathSpan = "<span class=\"math ";
+  if (const auto at = html.find(kMathSpan); at != std::string::npos) {
+    const auto start = html.find('>', at) + 1;
+    const auto end = html.find("</span>", start);
+    return "math markup \"" + html.substr(start, end - start) +
+           "\" is shown as written: write it as plain text (≤, ×, 10^5, O(n log n))";
+  }
   return std::nullopt;
 }
 
@@ -593,8 +601,13 @@ class SourceReader {
     for (std::string_view line : md.body) {
       if (trim(line).empty()) continue;
       if (!line.starts_with("- ")) {
-        if (asset.examples.empty()) continue;  // intro text
-        problem(file, "line \"" + std::string(line) + "\" after the examples is not an example");
+        if (asset.examples.empty()) {
+          problem(file, "line \"" + std::string(line) +
+                            "\" before the examples is not shown to the learner: put the drill's "
+                            "instruction in the lesson's lesson.md");
+        } else {
+          problem(file, "line \"" + std::string(line) + "\" after the examples is not an example");
+        }
         ok = false;
         continue;
       }

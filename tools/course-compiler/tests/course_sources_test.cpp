@@ -67,7 +67,7 @@ TEST(CourseSourcesTest, ReadsTheFixtureIntoManifests) {
   EXPECT_EQ(array.manifest.description, "Indexing, scanning and in-place updates.");
   ASSERT_TRUE(array.manifest.instructions.has_value());
   EXPECT_EQ(sorvik::text_of(*array.manifest.instructions),
-            "Arrays give $O(1)$ access by index. Most problems are a single scan.");
+            "Arrays give O(1) access by index. Most problems are a single scan.");
   EXPECT_EQ(s.courses[1].manifest.dependencies,
             (std::vector{UnitId("praxboard::leetcode::array")}));
   EXPECT_FALSE(s.courses[1].manifest.instructions.has_value());
@@ -101,7 +101,7 @@ TEST(CourseSourcesTest, ReadsTheFixtureIntoManifests) {
   EXPECT_EQ(reading.lesson_type, sorvik::LiteracyLessonType::Reading);
   ASSERT_EQ(reading.examples.size(), 3u);
   EXPECT_EQ(reading.examples[0],
-            (sorvik::LiteracyItem{"Sum of every window of size k", "sliding window, $O(n)$"}));
+            (sorvik::LiteracyItem{"Sum of every window of size k", "sliding window, O(n)"}));
   EXPECT_TRUE(reading.exceptions.empty());
 }
 
@@ -263,6 +263,12 @@ const Mutation kMutations[] = {
     {"literacy example without answer", "array/reading/spot-the-pattern/exercise.md",
      "---\nname: S\ntype: literacy\n---\n- a => b\n- c => d\n- e\n",
      "example \"e\" has no \"=>\" and answer"},
+    {"text before literacy examples", "array/reading/spot-the-pattern/exercise.md",
+     "---\nname: S\ntype: literacy\n---\nName them.\n\n- a => b\n- c => d\n- e => f\n",
+     "line \"Name them.\" before the examples is not shown to the learner"},
+    {"math markup in a back", "array/easy/pair-sum/exercise.md",
+     "---\nname: P\ntype: flashcard\n---\nFront\n<!-- back -->\nTime $O(n)$.\n{{solution}}\n",
+     "array/easy/pair-sum/exercise.md: back: math markup \"O(n)\" is shown as written"},
     {"text after literacy examples", "array/reading/spot-the-pattern/exercise.md",
      "---\nname: S\ntype: literacy\n---\n- a => b\n- c => d\n- e => f\nmore\n",
      "line \"more\" after the examples is not an example"},
@@ -299,7 +305,11 @@ TEST(CheckMarkdownTest, AcceptsWhatConvertsAndNamesALostWord) {
     std::optional<std::string> problem;
   } cases[] = {
       {"1. first\n2. second\n10) tenth\n\n> 3. quoted", std::nullopt},
-      {"[link](https://example.com/page) and $x^2$ and `code`", std::nullopt},
+      {"[link](https://example.com/page) and `code` cost $5 and $6", std::nullopt},
+      {"O(n log n), 1 ≤ n ≤ 10^5", std::nullopt},
+      {"then $x \\le 2^k$ holds",
+       "math markup \"x \\le 2^k\" is shown as written: write it as plain text (≤, ×, 10^5, O(n "
+       "log n))"},
       {"> [!NOTE]\n> An alert.", std::nullopt},
       {"```python\nprint(1)\n```", std::nullopt},
       {"---\ntitle: hidden\n---\n", "\"hidden\" is lost in the HTML"},
