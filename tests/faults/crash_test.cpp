@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -114,10 +115,12 @@ TEST(CrashConsistency, EveryAcknowledgedGradeSurvivesRepeatedKills) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   random.seed(seed);
 
-  // How long an opening takes here, so that the kills fall before, during and after it.
+  // How long an opening takes here, so that the kills fall before, during and after it. Every
+  // round opens the folder again and the longest opening seen counts, so a machine that slows
+  // down under other load still gets kills during practice.
   const auto before_open = Clock::now();
   { ASSERT_TRUE(faults::open_builtin(folder.path()).has_value()); }
-  const auto open_time = Clock::now() - before_open;
+  auto open_time = Clock::now() - before_open;
   fs::remove_all(config);
 
   std::set<std::int64_t> acknowledged;
@@ -138,8 +141,10 @@ TEST(CrashConsistency, EveryAcknowledgedGradeSurvivesRepeatedKills) {
     SCOPED_TRACE("after round " + std::to_string(round));
     // The folder opens, and every file reads.
     {
+      const auto reopen_start = Clock::now();
       auto engine = faults::open_builtin(folder.path());
       ASSERT_TRUE(engine.has_value()) << engine.error().full_chain();
+      open_time = std::max<Clock::duration>(open_time, Clock::now() - reopen_start);
     }
     auto prefs = sorvik::PreferencesStore(config / "user_preferences.json").read_user_preferences();
     EXPECT_TRUE(prefs.has_value()) << prefs.error().display();
