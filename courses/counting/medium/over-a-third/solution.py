@@ -25,7 +25,7 @@ assert over_a_third([2, 8, 3]) == []
 for nums, found in [
     ([], []),
     ([4], [4]),
-    ([2, 2, 1, 1, 1, 2, 2], [1, 2]),
+    ([6, 6, 4, 4, 4, 6, 6], [4, 6]),
     ([3, 3, 3, 3], [3]),               # one value: reported once
     ([1, 1, 2, 3, 2, 1], [1]),         # 2 twice in six is not more than a third
 ]:

@@ -14,7 +14,7 @@ from itertools import permutations
 
 assert can_mirror("vveel") is True
 assert can_mirror("tattoo") is False
-for s, expected in [("a", True), ("aab", True), ("aabbccd", True), ("abcabd", False), ("ab", False)]:
+for s, expected in [("a", True), ("bba", True), ("aabbccd", True), ("abcabd", False), ("ab", False)]:
     assert can_mirror(s) is expected, s
 
 rng = random.Random(266)
