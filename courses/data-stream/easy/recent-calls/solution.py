@@ -18,7 +18,7 @@ import random
 rc = RecentCalls()
 assert [rc.ping(t) for t in (250, 1900, 3250, 3251, 7000)] == [1, 2, 3, 3, 1]
 rc2 = RecentCalls()
-assert [rc2.ping(t) for t in (1, 3001, 3002, 10 ** 9)] == [1, 2, 2, 1]
+assert [rc2.ping(t) for t in (2, 3002, 3003, 2 * 10 ** 9)] == [1, 2, 2, 1]
 
 rng = random.Random(933)
 for _ in range(100):
