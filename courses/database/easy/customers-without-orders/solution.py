@@ -5,6 +5,7 @@ def customers_without_orders(customers, orders):
 
 # --- tests ---
 customers = [{"id": 1, "name": "Ana"}, {"id": 2, "name": "Bo"}, {"id": 3, "name": "Cy"}]
+assert customers_without_orders(customers, [{"id": 10, "customer_id": 2}]) == ["Ana", "Cy"]
 assert customers_without_orders(customers, [{"id": 10, "customer_id": 3},
                                             {"id": 11, "customer_id": 1}]) == ["Bo"]
 others = [{"id": 4, "name": "Dee"}, {"id": 7, "name": "Eli"}, {"id": 9, "name": "Fay"}]

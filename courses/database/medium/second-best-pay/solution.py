@@ -19,6 +19,7 @@ def table(*salaries):
 
 assert second_best_pay(table(720, 910, 910, 650)) == 720
 assert second_best_pay(table(480, 480)) is None
+assert second_best_pay(table(300, 150, 300, 150)) == 150
 assert second_best_pay(table(1200)) is None
 assert second_best_pay([]) is None
 assert second_best_pay(table(100, 200, 200)) == 100
