@@ -26,6 +26,9 @@ import random
 from collections import Counter
 
 s = FrequentStack()
+for v in (3, 3, 8, 1, 8, 3):
+    s.push(v)
+assert [s.pop() for _ in range(6)] == [3, 8, 3, 1, 8, 3]
 for v in (2, 7, 2, 7, 7, 1):
     s.push(v)
 assert [s.pop() for _ in range(6)] == [7, 7, 2, 1, 7, 2]

@@ -23,6 +23,14 @@ class HitCounter:
 import random
 
 h = HitCounter()
+h.hit(40)
+assert h.recent(100) == 1
+h.hit(190)
+h.hit(190)
+assert h.recent(339) == 3 and h.recent(340) == 2
+h.hit(480)
+assert h.recent(489) == 3 and h.recent(490) == 1
+h = HitCounter()
 h.hit(10)
 h.hit(10)
 h.hit(150)
