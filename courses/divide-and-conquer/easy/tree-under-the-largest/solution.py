@@ -43,6 +43,7 @@ def above_its_children(node):
 
 assert level_order(tree_under_the_largest([5, 12, 3, 8, 10, 1, 6])) == \
     [12, 5, 10, None, None, 8, 6, 3, None, 1]
+assert level_order(tree_under_the_largest([1, 3, 6, 10, 15])) == [15, 10, None, 6, None, 3, None, 1]
 assert level_order(tree_under_the_largest([2, 4, 9])) == [9, 4, None, 2]
 assert level_order(tree_under_the_largest([-3])) == [-3]
 assert tree_under_the_largest([]) is None

@@ -19,6 +19,7 @@ def every_bracketing(expr):
 import random
 import re
 
+assert every_bracketing("6*2-5") == [-18, 7]
 assert every_bracketing("8-3-2") == [3, 7]
 assert every_bracketing("4*3-2+1") == [0, 5, 8, 9, 11]
 assert every_bracketing("42") == [42]

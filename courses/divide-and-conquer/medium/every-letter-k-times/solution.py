@@ -20,7 +20,7 @@ def every_letter_k_times(s, k):
 import random
 from collections import Counter as _Counter
 
-assert every_letter_k_times("xyxyyz", 2) == 5
+assert every_letter_k_times("qmmnnmpmn", 2) == 5
 assert every_letter_k_times("mnonm", 2) == 0
 assert every_letter_k_times("", 1) == 0
 assert every_letter_k_times("aaa", 1) == 3
