@@ -19,6 +19,7 @@ def largest_square_of_ones(grid):
 import random
 
 assert largest_square_of_ones([[1, 0, 1, 1, 1], [1, 1, 1, 1, 1], [0, 1, 1, 1, 0], [1, 1, 1, 1, 1]]) == 9
+assert largest_square_of_ones([[1, 0, 1], [1, 1, 1]]) == 1
 assert largest_square_of_ones([[0, 1], [1, 1]]) == 1
 assert largest_square_of_ones([[0, 0, 0]]) == 0
 assert largest_square_of_ones([[1]]) == 1
