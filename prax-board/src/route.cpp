@@ -1,16 +1,10 @@
+// Route parsing and paths. What each route renders is in route_pages.cpp, so that the parser
+// builds without the pages.
 #include "route.h"
 
 #include <optional>
 #include <string>
 #include <utility>
-
-#include "components/navbar.h"
-#include "shell/component.h"
-#include "views/help.h"
-#include "views/home.h"
-#include "views/practice.h"
-#include "views/scores.h"
-#include "views/settings.h"
 
 namespace praxboard {
 
@@ -155,23 +149,5 @@ std::expected<Route, RouteParseError> Route::from_str(std::string_view text) {
 }
 
 std::string Route::path() const { return kRoutes[kind].path; }
-
-shell::Node Route::render(int level) const {
-  if (level == 0) return shell::component(components::Navbar);
-  if (level != 1) return shell::Node();
-  switch (kind) {
-    case Home:
-      return shell::component(views::Home);
-    case Practice:
-      return shell::component(views::Practice);
-    case Scores:
-      return shell::component(views::Scores);
-    case Settings:
-      return shell::component(views::Settings);
-    case Help:
-      return shell::component(views::Help);
-  }
-  return shell::Node();
-}
 
 }  // namespace praxboard
