@@ -2,9 +2,10 @@
 // the support address and the two documents the help page links to.
 #pragma once
 
+#include "version.h"  // kVersion
+
 namespace praxboard::product {
 
-inline constexpr const char* kVersion = "1.0.1";
 inline constexpr const char* kFooterLine =
     "Praxboard · praxboard.app · Practice offline, on your own machine";
 inline constexpr const char* kSupportEmail = "support@praxboard.app";
