@@ -15,7 +15,7 @@ def right_triples(n):
 # --- tests ---
 assert right_triples(13) == 6
 assert right_triples(4) == 0
-assert right_triples(5) == 2
+assert right_triples(15) == 8
 assert right_triples(1) == 0
 assert right_triples(17) == 10
 

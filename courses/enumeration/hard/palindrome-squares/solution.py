@@ -22,7 +22,7 @@ def brute(low, high):
 
 assert palindrome_squares(100, 50000) == 7
 assert palindrome_squares(5, 8) == 0
-assert palindrome_squares(1, 2) == 1
+assert palindrome_squares(1, 3) == 1
 assert palindrome_squares(10, 500) == 2
 assert palindrome_squares(1, 10 ** 6) == brute(1, 10 ** 6)
 assert palindrome_squares(10 ** 5, 3 * 10 ** 7) == brute(10 ** 5, 3 * 10 ** 7)

@@ -17,7 +17,7 @@ def odd_divisors(n):
 assert runs_of_consecutive_sums(21) == 4
 assert runs_of_consecutive_sums(32) == 1
 assert runs_of_consecutive_sums(1) == 1
-assert runs_of_consecutive_sums(15) == 4
+assert runs_of_consecutive_sums(45) == 6
 assert all(runs_of_consecutive_sums(n) == odd_divisors(n) for n in range(1, 300))
 assert runs_of_consecutive_sums(10 ** 9) == 10
 assert runs_of_consecutive_sums(2 * 10 ** 9) == 10

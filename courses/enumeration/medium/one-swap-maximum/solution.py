@@ -11,6 +11,7 @@ def one_swap_max(num):
 
 # --- tests ---
 assert one_swap_max(4183) == 8143
+assert one_swap_max(97430) == 97430
 assert one_swap_max(8851) == 8851
 assert one_swap_max(60190) == 90160
 assert one_swap_max(0) == 0

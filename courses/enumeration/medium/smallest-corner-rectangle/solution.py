@@ -13,6 +13,7 @@ def smallest_corner_rectangle(points):
 # --- tests ---
 import random
 
+assert smallest_corner_rectangle([[2, 1], [6, 1], [2, 4], [6, 4], [2, 9], [6, 9], [4, 4], [4, 9], [5, 7]]) == 10
 assert smallest_corner_rectangle([[7, 2], [1, 2], [7, 9], [1, 9], [4, 2], [4, 9], [3, 5]]) == 21
 assert smallest_corner_rectangle([[0, 3], [5, 3], [5, 0], [2, 1]]) == 0
 assert smallest_corner_rectangle([[5, 5]]) == 0
