@@ -24,6 +24,7 @@ def most_on_a_line(points):
 # --- tests ---
 import random
 
+assert most_on_a_line([(2, 6), (4, 0), (0, 0), (3, 5), (-1, -3), (2, 1), (1, 3)]) == 4
 assert most_on_a_line([(0, 1), (2, 2), (4, 3), (1, 0), (6, 4), (3, 3)]) == 4
 assert most_on_a_line([(5, -2), (5, 7), (5, 0), (-1, 3)]) == 3
 assert most_on_a_line([(4, 4)]) == 1

@@ -14,6 +14,7 @@ import random
 
 assert equal_arm_triples([[0, 0], [3, 4], [-3, 4], [5, 0]]) == 6
 assert equal_arm_triples([[2, 2], [2, 5], [5, 2], [5, 5]]) == 8
+assert equal_arm_triples([[0, 0], [1, 0], [3, 0]]) == 0
 assert equal_arm_triples([[7, -7]]) == 0
 assert equal_arm_triples([[0, 0], [1, 0], [0, 1], [-1, 0]]) == 8
 

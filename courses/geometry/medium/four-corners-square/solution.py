@@ -14,7 +14,7 @@ import random
 assert is_square((3, 8), (2, 1), (-1, 5), (6, 4)) is True
 assert is_square((0, 0), (2, 1), (3, 3), (1, 2)) is False
 assert is_square((0, 0), (4, 0), (4, 2), (0, 2)) is False
-assert is_square((1, 0), (-1, 0), (0, 1), (0, -1)) is True
+assert is_square((2, 0), (-2, 0), (0, 2), (0, -2)) is True
 assert is_square((0, 0), (0, 0), (0, 0), (0, 0)) is False
 
 
