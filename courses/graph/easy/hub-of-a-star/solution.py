@@ -7,7 +7,7 @@ def hub_of_star(edges):
 import random
 
 assert hub_of_star([[6, 3], [3, 1], [5, 3], [3, 2], [4, 3]]) == 3
-assert hub_of_star([[1, 2], [3, 2]]) == 2
+assert hub_of_star([[3, 1], [1, 2]]) == 1
 assert hub_of_star([[7, 9], [7, 8], [7, 1]]) == 7     # centre first in both edges
 assert hub_of_star([[9, 7], [8, 7], [1, 7]]) == 7     # centre second in both edges
 

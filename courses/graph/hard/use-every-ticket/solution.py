@@ -17,6 +17,8 @@ def use_every_ticket(tickets):
 # --- tests ---
 import random
 
+assert use_every_ticket([["HOM", "AMS"], ["HOM", "BRU"], ["BRU", "LIS"], ["LIS", "HOM"]]) == [
+    "HOM", "BRU", "LIS", "HOM", "AMS"]
 assert use_every_ticket([["HOM", "KEF"], ["KEF", "HOM"], ["HOM", "DUB"], ["DUB", "KEF"], ["KEF", "DUB"]]) == ["HOM", "DUB", "KEF", "HOM", "KEF", "DUB"]
 assert use_every_ticket([["HOM", "VNO"], ["VNO", "HOM"], ["HOM", "VNO"]]) == ["HOM", "VNO", "HOM", "VNO"]
 for tickets, route in [

@@ -38,7 +38,7 @@ for n, edges, odds, start, end, chance in [
     (2, [[0, 1]], [0.0], 0, 1, 0.0),                       # a certain failure
     (4, [[0, 1], [1, 2], [2, 3]], [1.0, 1.0, 1.0], 0, 3, 1.0),
     (3, [[0, 1], [0, 1], [1, 2]], [0.3, 0.6, 0.5], 2, 0, 0.3),  # parallel edges: the better one
-    (3, [[0, 1], [1, 2], [0, 2]], [0.5, 0.5, 0.3], 0, 2, 0.3),  # the direct edge can win too
+    (3, [[0, 1], [1, 2], [0, 2]], [0.6, 0.5, 0.35], 0, 2, 0.35),  # the direct edge can win too
 ]:
     assert close(likeliest_route(n, edges, odds, start, end), chance), (edges, odds)
 
