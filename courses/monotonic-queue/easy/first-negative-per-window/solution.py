@@ -17,7 +17,7 @@ def first_negatives(nums, k):
 # --- tests ---
 import random
 
-assert first_negatives([3, -4, 5, -2, -6, 7, 1, 8], 3) == [-4, -4, -2, -2, -6, 0]
+assert first_negatives([-2, 5, 8, -7, 1, -3, 4, 6, 9, 2], 3) == [-2, -7, -7, -7, -3, -3, 0, 0]
 assert first_negatives([0, 1], 1) == [0, 0]
 assert first_negatives([-5], 1) == [-5]
 assert first_negatives([-1, -2, -3], 3) == [-1]

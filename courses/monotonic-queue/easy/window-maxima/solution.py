@@ -18,7 +18,7 @@ def window_maxima(nums, k):
 # --- tests ---
 import random
 
-assert window_maxima([2, 7, 3, 1, 6, 4, 4, 0], 3) == [7, 7, 6, 6, 6, 4]
+assert window_maxima([3, 9, 4, 4, 8, 2, 1, 7, 5], 4) == [9, 9, 8, 8, 8, 7]
 assert window_maxima([5, 8, 6], 1) == [5, 8, 6]
 assert window_maxima([4, 2], 2) == [4]
 assert window_maxima([2, 2, 2, 2], 2) == [2, 2, 2]

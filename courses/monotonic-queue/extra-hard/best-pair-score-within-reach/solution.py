@@ -22,7 +22,7 @@ P = [(0, 4), (2, 1), (3, 6), (7, 2), (8, 5)]
 assert best_pair_score(P, 3) == 13
 assert best_pair_score(P, 1) == 8
 assert best_pair_score([(1, 5), (2, 5)], 1) == 11
-assert best_pair_score([(-10 ** 8, 0), (10 ** 8, 0)], 2 * 10 ** 8) == 2 * 10 ** 8
+assert best_pair_score([(-5 * 10 ** 7, 0), (5 * 10 ** 7, 0)], 10 ** 8) == 10 ** 8
 
 rng = random.Random(1100)
 for _ in range(300):

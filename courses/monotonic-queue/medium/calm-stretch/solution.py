@@ -26,6 +26,7 @@ def calm_stretch(nums, d):
 import random
 
 assert calm_stretch([6, 9, 7, 2, 3, 5, 4, 11], 3) == 4
+assert calm_stretch([5, 2, 3, 9, 8, 8, 9, 2], 1) == 4
 assert calm_stretch([4, 4, 1, 1, 1, 4], 0) == 3
 assert calm_stretch([5], 0) == 1
 assert calm_stretch([1, 100, 1, 100], 0) == 1

@@ -19,6 +19,7 @@ def leaps_with_reach(nums, k):
 import random
 from functools import lru_cache
 
+assert leaps_with_reach([3, -4, -6, 2, -9, -3, 5, -1, 4], 2) == 7
 assert leaps_with_reach([2, -3, -1, 5, -8, -2, 4], 2) == 8
 assert leaps_with_reach([3, -7, -7, 1], 5) == 4
 assert leaps_with_reach([5], 1) == 5
