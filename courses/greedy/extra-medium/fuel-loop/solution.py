@@ -15,7 +15,7 @@ def fuel_loop(gas, cost):
 import random
 
 assert fuel_loop([4, 1, 6, 2, 3], [5, 3, 2, 4, 1]) == 2
-assert fuel_loop([3, 5, 2], [4, 4, 3]) == -1
+assert fuel_loop([6, 0, 4, 1], [2, 5, 3, 2]) == -1
 assert fuel_loop([1, 3, 1, 3], [2, 1, 2, 1]) == 1
 assert fuel_loop([5], [5]) == 0
 assert fuel_loop([0], [1]) == -1

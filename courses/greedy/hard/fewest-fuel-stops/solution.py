@@ -22,8 +22,8 @@ import random
 assert fewest_fuel_stops(90, 20, [(15, 25), (20, 10), (40, 5), (45, 50), (70, 10)]) == 2
 assert fewest_fuel_stops(50, 50, [(10, 40)]) == 0
 assert fewest_fuel_stops(60, 10, [(10, 5), (20, 30)]) == -1
-assert fewest_fuel_stops(1, 1, []) == 0
-assert fewest_fuel_stops(100, 1, [(10, 100)]) == -1
+assert fewest_fuel_stops(3, 3, []) == 0
+assert fewest_fuel_stops(80, 5, [(10, 90)]) == -1
 assert fewest_fuel_stops(100, 10, [(10, 10), (20, 80)]) == 2
 
 

@@ -11,6 +11,7 @@ def can_reach_end(nums):
 import random
 
 assert can_reach_end([1, 3, 0, 2, 0, 1]) is True
+assert can_reach_end([1, 2, 1, 0, 0, 5]) is False
 assert can_reach_end([2, 1, 0, 3]) is False
 assert can_reach_end([0]) is True
 assert can_reach_end([2, 5, 0, 0]) is True

@@ -17,7 +17,7 @@ assert fewest_pins([[2, 5], [5, 8]]) == 1
 assert fewest_pins([[1, 10], [2, 3], [4, 5]]) == 2
 assert fewest_pins([[4, 4]]) == 1
 assert fewest_pins([[-9, -7], [-7, -7], [-8, 0]]) == 1
-assert fewest_pins([[0, 1], [2, 3], [4, 5], [6, 7]]) == 4
+assert fewest_pins([[0, 2], [3, 6], [8, 9], [11, 15]]) == 4
 
 
 def pins_by_trial(intervals):

@@ -13,6 +13,7 @@ import itertools
 import random
 
 assert fewest_removals([[4, 9], [1, 5], [5, 7], [7, 10], [2, 4]]) == 2
+assert fewest_removals([[2, 6], [3, 5], [4, 8]]) == 2
 assert fewest_removals([[3, 8], [3, 8]]) == 1
 assert fewest_removals([[0, 30], [1, 3], [4, 6], [7, 9]]) == 1
 assert fewest_removals([[5, 6]]) == 0

@@ -22,9 +22,10 @@ def split_into_runs(hand, w):
 # --- tests ---
 import random
 
+assert split_into_runs([6, 9, 5, 10, 7, 8, 6, 7, 8], 3) is True
 assert split_into_runs([4, 7, 5, 6, 5, 3, 6, 4, 8], 3) is True
 assert split_into_runs([2, 3, 3, 4, 5, 5], 3) is False
-assert split_into_runs([10, 11, 12, 13, 14], 2) is False
+assert split_into_runs([4, 9, 12, 4, 9], 2) is False
 assert split_into_runs([9], 1) is True
 assert split_into_runs([5, 5, 6, 6, 7, 7], 3) is True
 assert split_into_runs([1, 2, 4, 5], 2) is True
