@@ -15,7 +15,7 @@ assert next_greater_lookup([4, 7, 2, 1], [6, 2, 9, 4, 7, 1]) == [7, -1, 9, -1]
 assert next_greater_lookup([3, 5], [5, 3, 8]) == [8, 8]
 assert next_greater_lookup([5], [5]) == [-1]
 assert next_greater_lookup([3, 2, 1], [3, 2, 1]) == [-1, -1, -1]
-assert next_greater_lookup([2, 4], [1, 2, 3, 4]) == [3, -1]
+assert next_greater_lookup([3, 5], [2, 3, 4, 5]) == [4, -1]
 
 
 def brute(query, nums):

@@ -16,6 +16,7 @@ def people_seen(heights):
 # --- tests ---
 import random
 
+assert people_seen([8, 3, 1, 6, 2, 9, 4, 7]) == [3, 2, 1, 2, 1, 2, 1, 0]
 assert people_seen([7, 3, 5, 2, 9, 4, 6]) == [3, 1, 2, 1, 2, 1, 0]
 assert people_seen([4, 8, 6, 1]) == [1, 1, 1, 0]
 assert people_seen([5]) == [0]

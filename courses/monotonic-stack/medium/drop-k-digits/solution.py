@@ -17,7 +17,7 @@ import random
 assert drop_digits("5837291", 3) == "3291"
 assert drop_digits("300412", 2) == "12"
 assert drop_digits("4321", 4) == "0"
-assert drop_digits("10", 2) == "0"
+assert drop_digits("90", 2) == "0"
 assert drop_digits("12345", 2) == "123"
 assert drop_digits("9", 1) == "0"
 assert drop_digits("700123", 1) == "123"

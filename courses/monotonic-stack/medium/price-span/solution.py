@@ -14,7 +14,7 @@ class Spanner:
 import random
 
 s = Spanner()
-assert [s.next(p) for p in (40, 35, 20, 30, 35, 50, 10, 45)] == [1, 1, 1, 2, 4, 6, 1, 2]
+assert [s.next(p) for p in (30, 45, 45, 20, 25, 50, 15, 40)] == [1, 2, 3, 1, 2, 6, 1, 2]
 t = Spanner()
 assert [t.next(p) for p in (5, 5, 5)] == [1, 2, 3]
 u = Spanner()
