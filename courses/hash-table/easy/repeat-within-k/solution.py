@@ -13,7 +13,7 @@ import random
 assert repeat_within_k([4, 9, 2, 9, 4], 2) is True
 assert repeat_within_k([4, 9, 2, 9, 4], 1) is False
 assert repeat_within_k([], 5) is False
-assert repeat_within_k([5, 3, 5, 5], 1) is True
+assert repeat_within_k([5, 3, 7, 5, 5], 1) is True
 assert repeat_within_k([7, 7], 0) is False                # k = 0 allows no two positions
 
 rng = random.Random(1111)

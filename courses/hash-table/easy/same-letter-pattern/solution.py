@@ -13,6 +13,7 @@ import random
 
 assert same_pattern("noon", "deed") is True
 assert same_pattern("abca", "zyzz") is False
+assert same_pattern("kiwi", "pear") is False
 assert same_pattern("aab", "xyz") is False
 assert same_pattern("a", "a") is True
 assert same_pattern("ab", "ba") is True                   # a swap is a fine renaming

@@ -12,8 +12,8 @@ import random
 
 assert two_values([5, -2, 9, 13, 4], 11) == [1, 3]
 assert two_values([6, 1, 6], 12) == [0, 2]
-assert two_values([4, 1, 7], 8) == [1, 2]                 # 4 must not pair with itself
-assert two_values([10 ** 9, -10 ** 9], 0) == [0, 1]
+assert two_values([6, 9, 1, 3], 12) == [1, 3]             # 6 must not pair with itself
+assert two_values([4 * 10 ** 8, -4 * 10 ** 8], 0) == [0, 1]
 
 rng = random.Random(1133)
 for _ in range(300):

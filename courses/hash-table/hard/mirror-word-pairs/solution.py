@@ -19,7 +19,7 @@ def mirror_pairs(words):
 import random
 
 assert mirror_pairs(["lid", "dil", "ill", "pop", "", "i"]) == [(0, 1), (1, 0), (2, 5), (3, 4), (4, 3), (4, 5), (5, 4)]
-assert mirror_pairs(["a", ""]) == [(0, 1), (1, 0)]
+assert mirror_pairs(["", "xyx"]) == [(0, 1), (1, 0)]
 assert mirror_pairs(["x"]) == []
 
 

@@ -17,7 +17,8 @@ from collections import Counter
 
 wall = [[2, 3, 1], [1, 4, 1], [3, 3], [2, 1, 2, 1], [5, 1]]
 assert fewest_crossed(wall) == 1
-assert fewest_crossed([[4], [4]]) == 2
+assert fewest_crossed([[2, 3], [3, 2], [1, 4]]) == 2
+assert fewest_crossed([[4], [4]]) == 2          # no inner seam at all
 assert fewest_crossed([[1, 1], [1, 1]]) == 0
 assert fewest_crossed([[10 ** 9, 10 ** 9], [2 * 10 ** 9]]) == 1
 
