@@ -13,7 +13,7 @@ import math
 import random
 
 cases = [([18, 45, 27, 12, 30], 3), ([14, 9, 35, 28], 1), ([16], 16), ([6, 6, 6], 6),
-         ([999999937, 999999937 * 2], 999999937)]
+         ([999999937, 999999937 * 2], 999999937), ([999999929, 999999937], 1)]
 for nums, expected in cases:
     assert gcd_of_extremes(nums) == expected, nums
 

@@ -8,7 +8,7 @@ def only_small_primes(n):
 
 
 # --- tests ---
-cases = [(360, True), (42, False), (1, True), (0, False), (-30, False), (49, False),
+cases = [(360, True), (42, False), (-60, False), (1, True), (0, False), (-30, False), (49, False),
          (2 ** 10 * 3 ** 5 * 5 ** 3, True), (999999999989, False)]
 for n, expected in cases:
     assert only_small_primes(n) is expected, n

@@ -4,7 +4,7 @@ def is_power_of_three(n):
 
 # --- tests ---
 cases = [(243, True), (63, False), (1, True), (-9, False), (0, False), (1162261467, True),
-         (2 ** 31 - 1, False), (1162261467 // 3 * 2, False)]
+         (2 * 10 ** 9, False), (-2 * 10 ** 9, False), (1162261467 // 3 * 2, False)]
 for n, expected in cases:
     assert is_power_of_three(n) is expected, n
 

@@ -15,7 +15,7 @@ def all_ones_base(n):
 
 # --- tests ---
 cases = [(31, 2), (2801, 7), (1000003, 1000002), (3, 2), (13, 3), (2 ** 60 - 1, 2),
-         (1 + 10 ** 6 + 10 ** 12, 10 ** 6), (10 ** 18, 10 ** 18 - 1)]
+         (1 + 10 ** 6 + 10 ** 12, 10 ** 6), (10 ** 18, 10 ** 18 - 1), (4 * 10 ** 18, 4 * 10 ** 18 - 1)]
 for n, expected in cases:
     assert all_ones_base(n) == expected, n
 
@@ -32,6 +32,6 @@ def brute(n):
 
 assert all(all_ones_base(n) == brute(n) for n in range(3, 3000))
 
-# Near the upper bound: 111 in base 999,999,999 is just below 10^18.
-b = 999999999
-assert all_ones_base(1 + b + b * b) == b
+# Near the upper bound: 111 in base 1,999,999,999 is just below 4·10^18.
+for b in (999999999, 1999999999):
+    assert all_ones_base(1 + b + b * b) == b

@@ -17,7 +17,7 @@ def nth_multiple(n, a, b, mod=10**9 + 7):
 import heapq
 import random
 
-cases = [(5, 4, 6, 16), (6, 3, 5, 12), (3, 7, 7, 21), (1, 2, 3, 2)]
+cases = [(5, 4, 6, 16), (6, 3, 5, 12), (3, 7, 7, 21), (1, 9, 4, 4)]
 for n, a, b, expected in cases:
     assert nth_multiple(n, a, b) == expected, (n, a, b)
 
@@ -32,4 +32,4 @@ rng = random.Random(878)
 for _ in range(300):
     n, a, b = rng.randint(1, 60), rng.randint(2, 15), rng.randint(2, 15)
     assert nth_multiple(n, a, b) == brute(n, a, b), (n, a, b)
-assert nth_multiple(10 ** 9, 50000, 50000) == 50000 * 10 ** 9 % (10 ** 9 + 7)     # reduced modulo p
+assert nth_multiple(2 * 10 ** 9, 50000, 50000) == 50000 * 2 * 10 ** 9 % (10 ** 9 + 7)     # reduced modulo p

@@ -12,7 +12,7 @@ def nth_smooth(n):
 
 
 # --- tests ---
-cases = [(12, 16), (7, 8), (1, 1), (11, 15)]
+cases = [(12, 16), (7, 8), (15, 24), (1, 1), (11, 15)]
 for n, expected in cases:
     assert nth_smooth(n) == expected, n
 

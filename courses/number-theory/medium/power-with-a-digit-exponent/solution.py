@@ -9,7 +9,7 @@ def digit_exponent_power(a, digits, m=1337):
 # --- tests ---
 import random
 
-cases = [(3, [1, 2], 652), (1340, [9, 9], 272), (5, [0], 1), (1337, [5], 0), (1, [4, 3, 3, 8], 1)]
+cases = [(3, [1, 2], 652), (1340, [9, 9], 272), (5, [0], 1), (1337, [5], 0), (1, [6, 0, 2], 1)]
 for a, digits, expected in cases:
     assert digit_exponent_power(a, digits) == expected, (a, digits)
 
