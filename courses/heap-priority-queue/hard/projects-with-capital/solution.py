@@ -23,7 +23,7 @@ assert best_capital(4, 2, [3, 1, 6], [2, 9, 5]) == 12
 for k, w, gain, need, final in [
     (1, 0, [5], [1], 0),               # nothing affordable: capital unchanged
     (5, 10, [1, 1], [0, 0], 12),       # k larger than n: each project only once
-    (3, 0, [1, 2, 3], [0, 1, 2], 6),   # each gain unlocks the next project
+    (3, 0, [2, 3, 4], [0, 2, 5], 9),   # each gain unlocks the next project
     (1, 4, [0, 9], [4, 4], 13),        # a zero-gain project is a waste of a pick
     (2, 3, [2, 5], [3, 3], 10),        # need equal to the capital is affordable
 ]:

@@ -17,6 +17,7 @@ def smallest_pairs(a, b, k):
 import random
 
 assert smallest_pairs([2, 5, 9], [1, 3, 10], 4) == [(2, 1), (2, 3), (5, 1), (5, 3)]
+assert smallest_pairs([-3, 2, 2], [4, 4, 9], 4) == [(-3, 4), (-3, 4), (-3, 9), (2, 4)]
 assert smallest_pairs([0, 0, 4], [1, 6], 3) == [(0, 1), (0, 1), (4, 1)]
 assert smallest_pairs([3], [-2, 7], 5) == [(3, -2), (3, 7)]
 assert smallest_pairs([1, 2], [3], 3) == [(1, 3), (2, 3)]

@@ -20,7 +20,7 @@ def shared_free_time(schedules):
 # --- tests ---
 import random
 
-assert shared_free_time([[[1, 3], [9, 12]], [[2, 4], [6, 7]], [[10, 15]]]) == [[4, 6], [7, 9]]
+assert shared_free_time([[[2, 5], [13, 16]], [[4, 7], [10, 11]], [[14, 20]]]) == [[7, 10], [11, 13]]
 assert shared_free_time([[[5, 8]], [[8, 11], [14, 16]]]) == [[11, 14]]
 for schedules, expected in [
     ([[[0, 4]]], []),                                      # one range: no inner gap
