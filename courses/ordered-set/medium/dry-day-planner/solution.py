@@ -31,7 +31,7 @@ assert plan_dry_days([3, 3]) == []
 assert plan_dry_days([2, 6, 0, 6, 2]) == []
 # The dry day must come after the lake's latest rain, not just after its first one.
 assert plan_dry_days([1, 0, 2, 0, 1, 1]) == []
-assert plan_dry_days([1, 2, 0, 0, 2, 1]) == [-1, -1, 2, 1, -1, -1]
+assert plan_dry_days([3, 5, 0, 0, 5, 3]) == [-1, -1, 5, 3, -1, -1]
 
 long = [x for i in range(1, 20001) for x in (i, 0, i)]
 assert plan_dry_days(long) == [x for i in range(1, 20001) for x in (-1, i, -1)]

@@ -64,8 +64,8 @@ assert [two.arrive(), two.arrive()] == [0, 1]
 two.leave(0)
 assert two.arrive() == 0
 
-big = SeatRow(10 ** 9)
-assert [big.arrive(), big.arrive(), big.arrive()] == [0, 10 ** 9 - 1, (10 ** 9 - 1) // 2]
+big = SeatRow(2 * 10 ** 9)
+assert [big.arrive(), big.arrive(), big.arrive()] == [0, 2 * 10 ** 9 - 1, (2 * 10 ** 9 - 1) // 2]
 
 
 def brute_seat(n, taken):

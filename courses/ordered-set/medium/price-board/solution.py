@@ -30,19 +30,18 @@ class PriceBoard:
 import random
 
 b = PriceBoard()
-b.update(3, 40)
-b.update(7, 25)
-assert b.latest() == 25
-assert b.highest() == 40
-b.update(3, 12)
-assert b.highest() == 25
-b.update(5, 31)
-assert b.latest() == 25
-assert b.highest() == 31
-assert b.lowest() == 12
-b.update(7, 31)
-b.update(5, 50)
-assert (b.lowest(), b.highest(), b.latest()) == (12, 50, 31)
+b.update(8, 60)
+b.update(2, 35)
+b.update(5, 48)
+assert (b.latest(), b.lowest()) == (60, 35)
+b.update(8, 20)
+assert (b.latest(), b.highest()) == (20, 48)
+b.update(2, 70)
+assert b.highest() == 70
+b.update(9, 20)
+b.update(8, 90)
+assert (b.lowest(), b.latest()) == (20, 20)          # the repeated price 20 survives
+assert b.highest() == 90
 
 
 # Random updates (many corrections, repeated prices) against recomputing from the dict.

@@ -21,13 +21,13 @@ class RoomBooking:
 import random
 
 r = RoomBooking()
-calls = [((30, 45), True), ((40, 50), False), ((45, 60), True), ((12, 30), True),
-         ((29, 31), False), ((0, 100), False), ((60, 61), True)]
+calls = [((50, 65), True), ((20, 35), True), ((35, 50), True), ((64, 70), False),
+         ((10, 21), False), ((0, 100), False), ((65, 66), True), ((5, 20), True)]
 for (start, end), expected in calls:
     assert r.book(start, end) is expected, (start, end)
-assert r.book(30, 45) is False
-assert r.book(0, 12) is True
-assert r.book(61, 2 * 10 ** 9) is True
+assert r.book(50, 65) is False
+assert r.book(0, 5) is True
+assert r.book(66, 2 * 10 ** 9) is True
 
 
 # Against checking every accepted booking, on a small time line with many clashes.
