@@ -44,7 +44,7 @@ def _nodes(head):
 # --- tests ---
 import random
 
-for values, expected in [([3, 7, 7, 3], True), ([9, 4, 1, 4, 9], True), ([5, 2, 5, 2], False),
+for values, expected in [([4, 0, 9, 9, 0, 4], True), ([3, 7, 7, 3], True), ([9, 4, 1, 4, 9], True), ([5, 2, 5, 2], False),
                          ([-8], True), ([6, 6], True), ([6, -6], False), ([1, 2, 3, 2, 2], False),
                          ([0, 1, 0, 0], False), ([4, 1, 2, 4], False)]:
     head = _chain(values)

@@ -31,6 +31,7 @@ def to_list(head):
 
 assert to_list(reverse_chain(from_list([6, -1, 15, 4]))) == [4, 15, -1, 6]
 assert to_list(reverse_chain(from_list([30]))) == [30]
+assert to_list(reverse_chain(from_list([9, 9, 2]))) == [2, 9, 9]
 assert to_list(reverse_chain(from_list([]))) == []
 assert to_list(reverse_chain(from_list([2, 2, -7]))) == [-7, 2, 2]
 

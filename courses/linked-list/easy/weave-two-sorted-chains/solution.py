@@ -35,6 +35,7 @@ def to_list(head):
 import random
 
 assert to_list(weave(from_list([2, 5, 5, 9]), from_list([3, 5, 12]))) == [2, 3, 5, 5, 5, 9, 12]
+assert to_list(weave(from_list([1, 1]), from_list([-4, 0, 1, 30]))) == [-4, 0, 1, 1, 1, 30]
 assert to_list(weave(from_list([]), from_list([7, 8]))) == [7, 8]
 assert to_list(weave(from_list([]), from_list([]))) == []
 assert to_list(weave(from_list([40, 41, 42]), from_list([-3]))) == [-3, 40, 41, 42]

@@ -22,6 +22,8 @@ def _chain(values, rest=None):
 # --- tests ---
 import random
 
+shared = _chain([6, 2, 8])
+assert meeting_node(_chain([13], shared), _chain([5, 1, 7, 9], shared)) is shared
 shared = _chain([3, 11])
 assert meeting_node(_chain([4, 9], shared), _chain([15, 2, 7], shared)) is shared
 assert meeting_node(_chain([6, 1, 5]), _chain([8, 1, 5])) is None

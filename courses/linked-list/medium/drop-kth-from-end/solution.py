@@ -36,6 +36,7 @@ import random
 
 assert to_list(drop_kth_from_end(from_list([4, 13, 9, 21, 6, 17]), 2)) == [4, 13, 9, 21, 17]
 assert to_list(drop_kth_from_end(from_list([7, 1, 8, 2, 6]), 5)) == [1, 8, 2, 6]
+assert to_list(drop_kth_from_end(from_list([5, 9, 5, 9]), 3)) == [5, 5, 9]
 assert to_list(drop_kth_from_end(from_list([3]), 1)) == []
 assert to_list(drop_kth_from_end(from_list([5, 5]), 1)) == [5]
 
