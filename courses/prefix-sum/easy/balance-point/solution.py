@@ -11,7 +11,7 @@ def balance_point(nums):
 # --- tests ---
 import random
 
-cases = [([4, -1, 7, 2, 5, 5], 3), ([0, 6, -6], 0), ([4, 4], -1), ([], -1), ([0], 0),
+cases = [([6, -3, 2, 5, 7, 1, 12, -3], 4), ([4, -1, 7, 2, 5, 5], 3), ([0, 6, -6], 0), ([4, 4], -1), ([], -1), ([0], 0),
          ([1, -1, 0, 1, -1], 2), ([-1, -1, 0, 1, 1, 0], 5)]
 for nums, expected in cases:
     assert balance_point(nums) == expected, nums

@@ -33,7 +33,7 @@ def brute(bits, k):
 
 
 cases = [([1, 0, 0, 1, 1], 2, 1), ([0, 1, 1], 3, -1), ([0, 1, 1, 0, 1, 0, 0, 1], 4, 3), ([1], 1, 0),
-         ([0, 1, 0], 1, 2)]
+         ([1, 0, 1, 0], 1, 2)]
 for bits, k, expected in cases:
     assert flips_k_in_a_row(bits, k) == expected, (bits, k)
 

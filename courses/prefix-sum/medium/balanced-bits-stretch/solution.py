@@ -14,7 +14,7 @@ def balanced_stretch(bits):
 # --- tests ---
 import random
 
-cases = [([1, 1, 0, 1, 0, 0, 0], 6), ([0, 1, 0, 1], 4), ([1, 1, 1], 0), ([0, 1], 2), ([1, 0, 1, 0, 1, 0], 6), ([0], 0)]
+cases = [([1, 1, 0, 1, 0, 0, 0], 6), ([0, 1, 0, 1], 4), ([1, 1, 1], 0), ([1, 0], 2), ([1, 0, 1, 0, 1, 0], 6), ([0], 0)]
 for bits, expected in cases:
     assert balanced_stretch(bits) == expected, bits
 

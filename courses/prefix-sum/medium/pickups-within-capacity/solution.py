@@ -15,8 +15,9 @@ def within_capacity(trips, capacity):
 import random
 
 cases = [
-    ([(3, 2, 6), (2, 4, 9)], 4, False),
-    ([(3, 2, 6), (2, 6, 9)], 3, True),          # leave before boarding
+    ([(4, 0, 5), (3, 7, 10), (2, 3, 8)], 5, False),
+    ([(4, 0, 5), (4, 5, 9)], 4, True),          # leave before boarding
+    ([(4, 0, 5), (3, 7, 10), (2, 3, 8)], 6, True),
     ([(1, 0, 3), (1, 1, 4), (1, 2, 5)], 2, False),
     ([], 1, True),
     ([(5, 0, 1)], 5, True),
