@@ -30,7 +30,7 @@ import re
 assert operators_to_target("6152", 9) == ["6*1+5-2", "6+1*5-2", "61-52"]
 assert operators_to_target("3052", 13) == ["3+0+5*2", "3-0+5*2"]
 assert operators_to_target("704", 28) == []
-assert operators_to_target("00", 0) == ["0*0", "0+0", "0-0"]
+assert operators_to_target("900", 0) == ["9*0*0", "9*0+0", "9*0-0", "90*0"]   # 90 yes, 00 no
 assert operators_to_target("5", 5) == ["5"]
 assert operators_to_target("987654321", 987654321) == ["987654321"]
 

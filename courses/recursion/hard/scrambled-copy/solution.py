@@ -26,7 +26,7 @@ from functools import lru_cache
 assert is_scramble("stone", "notes") is True
 assert is_scramble("stone", "onset") is False
 assert is_scramble("aab", "abb") is False
-assert is_scramble("a", "a") is True
+assert is_scramble("q", "q") is True
 assert is_scramble("ab", "ba") is True
 assert is_scramble("abc", "bca") is True
 assert is_scramble("abcdefghijklmnopqrstuvwxy", "yxwvutsrqponmlkjihgfedcba") is True
