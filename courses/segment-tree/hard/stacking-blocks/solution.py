@@ -63,7 +63,7 @@ def stacking_blocks_slow(blocks):
 
 cases = [
     ([[2, 3], [4, 2], [1, 2], [5, 4]], [3, 5, 5, 9]),
-    ([[10, 5], [15, 5]], [5, 5]),                    # touching edges
+    ([[10, 5], [15, 5], [14, 2]], [5, 5, 7]),        # touching edges, then a block across both
     ([[0, 1]], [1]),
     ([[1, 5], [2, 2], [2, 1], [6, 3]], [5, 7, 8, 8]),
 ]
