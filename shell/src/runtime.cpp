@@ -26,6 +26,10 @@ struct BoundaryProps {
 
 using ErrorSignal = Signal<std::optional<Error>>;
 
+// The page's colours and font come from CSS custom properties that an application's style sheet
+// may set (--shell-error-background, --shell-error-text, --shell-error-font and the button's
+// --shell-error-button-background and --shell-error-button-text); without them it is dark text
+// on a light page.
 Node error_page(const Error& error, ErrorSignal shown) {
   return div()
       .attr("role", "alert")
@@ -33,12 +37,15 @@ Node error_page(const Error& error, ErrorSignal shown) {
       .style(
           "position: fixed; inset: 0; z-index: 1000; display: flex; flex-direction: column; "
           "align-items: center; justify-content: center; padding: 2rem; "
-          "background: #fafafa; color: #111;")(
+          "background: var(--shell-error-background, #fafafa); "
+          "color: var(--shell-error-text, #111); font-family: var(--shell-error-font, inherit);")(
           h1().style("font-size: 1.5rem; font-weight: bold; margin-bottom: 1rem;")("Error"),
-          pre().style("white-space: pre-wrap; max-width: 90vw; margin-bottom: 1.5rem;")(
-              error.message),
+          pre().style("white-space: pre-wrap; max-width: 90vw; margin-bottom: 1.5rem; "
+                      "font-family: inherit;")(error.message),
           button()
-              .style("padding: 0.5rem 1rem; background: #333; color: #fafafa;")
+              .style("padding: 0.5rem 1rem; font: inherit; border: none; cursor: pointer; "
+                     "background: var(--shell-error-button-background, #333); "
+                     "color: var(--shell-error-button-text, #fafafa);")
               .on_click([shown] { shown.set(std::nullopt); })("Go back"));
 }
 

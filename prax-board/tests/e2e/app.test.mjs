@@ -1,10 +1,11 @@
 // The application in headless Chromium, served by the windowless runner on the real built-in
 // library: each user journey once, from the first start to grading, mastering, filtering,
-// scores, settings, errors and routes.
+// scores, settings, errors and routes; the text contrast of every screen (axe-core).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { openApp, openBrowser, startApp } from "../../../shell/desktop/e2e/harness.mjs";
@@ -41,6 +42,13 @@ async function withApp(folders, body, { path = "", allowErrors = false } = {}) {
   }
 }
 
+const AXE_SOURCE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+// The journeys leave screenshots of what they check here, when it is given.
+const SCREENSHOTS = process.env.PRAXBOARD_SCREENSHOTS;
+if (SCREENSHOTS) mkdirSync(SCREENSHOTS, { recursive: true });
+// The window size the program is tried at.
+const WINDOW = { width: 1280, height: 860 };
+
 const sql = (db, query) => execFileSync("sqlite3", [db, query], { encoding: "utf8" }).trim();
 const navTexts = (page) => page.locator("div.mt-5.ml-10 a").allTextContents();
 const title = (page) => page.locator("div.text-2xl.mt-4 i").textContent();
@@ -51,15 +59,55 @@ async function openLibrary(page) {
   await page.waitForSelector("button:text-is('Next exercise')");
 }
 
-// Skips until the exercise on screen is a flashcard.
-async function untilFlashcard(page) {
+// Clicks `button` and waits for the page that answers it. The title is marked first: the next
+// render drops the mark, also when the next exercise happens to be the same one again.
+async function advance(page, button) {
+  await page.evaluate(() => document.querySelector("div.text-2xl.mt-4 i").setAttribute("data-before", ""));
+  await page.click(`button:text-is('${button}')`);
+  await page.waitForSelector("div.text-2xl.mt-4 i:not([data-before])", { state: "attached" });
+}
+
+// Skips until the exercise on screen shows `selector` (and passes `accept`, when given).
+async function skipUntil(page, selector, what, accept = async () => true) {
   for (let i = 0; i < 200; i++) {
-    if (await page.locator("button:text-is('Reveal back')").count()) return;
-    const before = await title(page);
-    await page.click("button:text-is('Skip exercise')");
-    await page.waitForFunction((t) => document.querySelector("div.text-2xl.mt-4 i")?.textContent !== t, before);
+    if ((await page.locator(selector).count()) && (await accept())) return;
+    await advance(page, "Skip exercise");
   }
-  throw new Error("no flashcard within 200 exercises");
+  throw new Error(`no ${what} within 200 exercises`);
+}
+
+const untilFlashcard = (page) => skipUntil(page, "button:text-is('Reveal back')", "flashcard");
+
+// The text contrast problems of the screen on show, each as "ratio: text (colours)": axe-core's
+// color-contrast rule (WCAG AA), and the buttons it leaves unrated because their text is a
+// single digit or sign ("1" to "5", "✓", "✗"), measured from their computed colours.
+async function contrastProblems(page) {
+  if (!(await page.evaluate(() => "axe" in window))) await page.addScriptTag({ content: AXE_SOURCE });
+  return page.evaluate(async () => {
+    const problems = [];
+    const result = await window.axe.run(document, { runOnly: ["color-contrast"], resultTypes: ["violations"] });
+    for (const violation of result.violations) {
+      for (const node of violation.nodes) {
+        const data = node.any[0]?.data ?? {};
+        problems.push(`${data.contrastRatio}:1 ${data.fgColor} on ${data.bgColor}: ${node.html.slice(0, 120)}`);
+      }
+    }
+    const channels = (colour) => colour.match(/[\d.]+/g).map(Number);
+    const luminance = ([r, g, b]) => {
+      const linear = (c) => (c / 255 <= 0.04045 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
+      return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    for (const button of document.querySelectorAll("button")) {
+      if ([...button.textContent.trim()].length > 2) continue;  // axe's part
+      const style = getComputedStyle(button);
+      const background = channels(style.backgroundColor);
+      if (background.length > 3 && background[3] < 1) continue;  // not its own background
+      const [light, dark] = [luminance(channels(style.color)), luminance(background)].sort((a, b) => b - a);
+      const ratio = (light + 0.05) / (dark + 0.05);
+      if (ratio < 4.5) problems.push(`${ratio.toFixed(2)}:1 ${style.color} on ${style.backgroundColor}: ${button.outerHTML}`);
+    }
+    return problems;
+  });
 }
 
 async function navigate(page, label) {
@@ -226,6 +274,81 @@ describe("scores and settings", () => {
       assert.ok(await page.locator("input[type=checkbox]").isChecked());
     });
   });
+});
+
+describe("readable and reachable", () => {
+  test("the text of every screen meets WCAG AA contrast", () =>
+    withApp([newFolder()], async (page) => {
+      await page.setViewportSize(WINDOW);
+      const problems = [];
+      const check = async (screen) => {
+        await page.mouse.move(0, WINDOW.height - 1);  // no hover colours
+        if (SCREENSHOTS) await page.screenshot({ path: join(SCREENSHOTS, `${screen.replaceAll(" ", "-")}.png`) });
+        for (const problem of await contrastProblems(page)) problems.push(`${screen}: ${problem}`);
+      };
+      await check("home");
+      await navigate(page, "Practice");
+      await page.waitForSelector("button:text-is('Select folder')");
+      await check("practice without a folder");
+
+      await page.click("button:text-is('Select folder')");
+      await page.waitForSelector("button:text-is('Next exercise')");
+      await untilFlashcard(page);
+      await check("flashcard front");
+      await page.click("button:text-is('Reveal back')");
+      await page.click("button:text-is('3')");
+      await page.waitForSelector("button.ring-2:text-is('3')");
+      await check("flashcard back");
+
+      await skipUntil(page, "button:text-is('Open Instructions')", "exercise with instructions");
+      await page.click("button:text-is('Open Instructions')");
+      await page.waitForSelector("h2:text-is('Instructions')");
+      await check("instructions");
+      await page.click("button:text-is('Close')");
+      await page.waitForSelector("h2:text-is('Instructions')", { state: "detached" });
+
+      // Array's easy lesson, mastered, opens its pattern-reading lesson of literacy exercises.
+      await page.click("button:text-is('Filter')");
+      for (const tick of ["array", "easy"]) {
+        await page.locator("label").filter({ hasText: new RegExp(`^${tick}$`) }).locator("input").check();
+        await page.waitForSelector(`label:has(input[checked]):text-is('${tick}')`);
+      }
+      await check("filter dialog");
+      await page.click("button:text-is('Apply')");
+      await page.waitForSelector("h2:text-is('Filter')", { state: "detached" });
+      await advance(page, "Master lesson");
+      await skipUntil(page, "button:text-is('Reveal example')", "literacy exercise");
+      for (const reveal of ["Reveal example", "Reveal answer"]) {
+        const buttons = page.locator(`button:text-is('${reveal}')`);
+        while (await buttons.count()) {
+          const left = await buttons.count();
+          await buttons.first().click();
+          await page.waitForFunction(([text, n]) => [...document.querySelectorAll("button")]
+            .filter((b) => b.textContent === text).length < n, [reveal, left]);
+        }
+      }
+      await page.click("button:text-is('✗')");
+      await page.waitForSelector("button:text-is('✓')");
+      await check("literacy with examples and answers");
+
+      await advance(page, "Master exercise");
+      await navigate(page, "Settings");
+      await page.locator("input[type=checkbox]").check();
+      await page.waitForSelector("input[type=checkbox][checked]");
+      await page.waitForSelector("button:text-is('Remove')");
+      await check("settings with a mastered unit");
+      await navigate(page, "Scores");
+      await page.click("button:text-is('+')");
+      await page.waitForSelector("text=Not started");
+      await check("scores with labels");
+      await navigate(page, "Help");
+      await page.waitForSelector("text=Software Updates");
+      await check("help");
+      await page.goto(`${new URL(page.url()).origin}/nowhere`);
+      await page.waitForSelector("button:text-is('Go back')");
+      await check("error page");
+      assert.deepEqual(problems, []);
+    }));
 });
 
 describe("errors and routes", () => {

@@ -1,24 +1,28 @@
 // The real program in its desktop window under Xvfb: it creates its data folder, opens the
 // window titled "Praxboard" showing the Home page with its style sheet, ends when the window is
 // closed, and starts again over the existing folder. A data folder that cannot be created
-// stops it before any window opens.
+// stops it before any window opens. Driven by keyboard through the native folder picker, it
+// shows the score labels' emoji in colour.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
 import { TIMEOUT_MS, requiredEnv } from "../../../shell/desktop/e2e/harness.mjs";
 
 const run = promisify(execFile);
-// bg-sorvik-100 of the application's frame, as the palette defines it.
-const FRAME_COLOUR = (() => {
+// A colour of the palette, as the theme defines it.
+function paletteColour(step) {
   const theme = readFileSync(new URL("../../../cmake/theme.css", import.meta.url), "utf8");
-  const hex = /--color-sorvik-100:\s*#([0-9a-fA-F]{6})/.exec(theme)[1];
+  const hex = new RegExp(`--color-sorvik-${step}:\\s*#([0-9a-fA-F]{6})`).exec(theme)[1];
   const [r, g, b] = [0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16));
   return `rgb(${r},${g},${b})`;
-})();
+}
+// bg-sorvik-100 of the application's frame; bg-sorvik-600 of its buttons.
+const FRAME_COLOUR = paletteColour(100);
+const BUTTON_COLOUR = paletteColour(600);
 
 let xvfb;
 let display;
@@ -57,9 +61,10 @@ after(() => {
 });
 
 // The program with its per-user data folder under `dataHome`.
-function start(dataHome) {
+function start(dataHome, { cwd, env = {} } = {}) {
   const child = spawn(requiredEnv("PRAXBOARD"), [], {
-    env: { ...process.env, DISPLAY: display, XDG_DATA_HOME: dataHome, HOME: scratch },
+    env: { ...process.env, DISPLAY: display, XDG_DATA_HOME: dataHome, HOME: scratch, ...env },
+    cwd,
     stdio: ["ignore", "ignore", "pipe"],
   });
   child.stderrText = "";
@@ -83,6 +88,32 @@ async function screenShare(colour, file) {
     "-fuzz", "0", "-fill", "black", "+opaque", "#00ff00", "-format", "%[fx:mean.g]", "info:",
   ]);
   return Number(stdout);
+}
+
+// The share of screen pixels of a warm or green colour (red, orange, yellow, green): the page's
+// palette has none, the colour emoji of the score labels are made of them.
+async function emojiShare(file) {
+  await run("import", ["-window", "root", file], { env: { ...process.env, DISPLAY: display } });
+  const { stdout } = await run("convert", [
+    file, "-alpha", "off", "-fx", "(r - b > 0.25 || g - b > 0.25) ? 1 : 0", "-format", "%[fx:mean]", "info:",
+  ]);
+  return Number(stdout);
+}
+
+const keys = (...names) => run(requiredEnv("SHELL_TEST_XCTL"), ["key", ...names], { env: { ...process.env, DISPLAY: display } });
+
+async function topLevelCount() {
+  const { stdout } = await run("xwininfo", ["-root", "-children"], { env: { ...process.env, DISPLAY: display } });
+  let count = 0;
+  for (const line of stdout.split("\n")) {
+    const match = line.match(/^\s+(0x[0-9a-f]+) /);
+    if (!match) continue;
+    // A window may vanish between the listing and this query of it.
+    const info = await run("xwininfo", ["-id", match[1]], { env: { ...process.env, DISPLAY: display } })
+      .then((r) => r.stdout, () => "");
+    if (/Map State: IsViewable/.test(info)) count++;
+  }
+  return count;
 }
 
 async function closeAndWait(child, id) {
@@ -131,4 +162,46 @@ test("a data folder that cannot be created stops the program with the system err
   assert.notEqual(status.code, 0);
   assert.match(child.stderrText, /^Failed to create data directory: .+/);
   assert.equal(await findWindow(), null);
+});
+
+test("Scores with labels shows the emoji in colour", async () => {
+  // A returning user's folder with the labels turned on.
+  const library = join(scratch, "library");
+  mkdirSync(join(library, ".sorvik"), { recursive: true });
+  writeFileSync(join(library, ".sorvik", "prax_board.json"), '{"show_score_labels":true}');
+  // Without recent files to show, the folder picker opens in the working directory, and
+  // accepting it without a selection chooses that folder.
+  const config = join(scratch, "config");
+  mkdirSync(join(config, "gtk-3.0"), { recursive: true });
+  writeFileSync(join(config, "gtk-3.0", "settings.ini"), "[Settings]\ngtk-recent-files-enabled=false\n");
+  const child = start(join(scratch, "emoji-data"), { cwd: library, env: { XDG_CONFIG_HOME: config } });
+  const shots = process.env.PRAXBOARD_SCREENSHOTS ?? scratch;
+  mkdirSync(shots, { recursive: true });
+  const shot = join(shots, "window-scores.png");
+  try {
+    const id = await waitFor("the window", () => findWindow().catch(() => null));
+    await waitFor("Home", async () => (await screenShare(FRAME_COLOUR, shot)) > 0.3);
+    const windows = await topLevelCount();
+    // Home's links: "Home", "Practice".
+    await keys("Tab", "Tab", "Return");
+    await waitFor("the welcome panel's button", async () => (await screenShare(BUTTON_COLOUR, shot)) > 0.001);
+    // "Help", "Select folder".
+    await keys("Tab", "Tab", "Return");
+    await waitFor("the folder picker", async () => (await topLevelCount()) > windows);
+    await keys("Return");
+    await waitFor("the library opened", () => existsSync(join(library, ".sorvik", "practice_stats.db")));
+    await new Promise((resolve) => setTimeout(resolve, 1000));  // its first exercise on the page
+    // "Home", "Practice", "Scores".
+    await keys("Tab", "Tab", "Tab", "Return");
+    const legend = await waitFor("the legend's emoji", async () => {
+      const share = await emojiShare(shot);
+      return share > 0.0005 ? share : null;
+    });
+    // "Settings", "Help", "+": the course table, each row with "⭐ Not started".
+    await keys("Tab", "Tab", "Tab", "Return");
+    await waitFor("the course rows' emoji", async () => (await emojiShare(shot)) > 1.5 * legend);
+    await closeAndWait(child, id);
+  } finally {
+    if (child.exitCode === null && child.signalCode === null) child.kill("SIGKILL");
+  }
 });
