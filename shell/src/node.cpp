@@ -113,6 +113,11 @@ Element& Element::on_change(std::function<void(const Event&)> handler) {
   return *this;
 }
 
+Element& Element::on_escape(std::function<void()> handler) {
+  set_handler(edit(), EventKind::Escape, [h = std::move(handler)](const Event&) { h(); });
+  return *this;
+}
+
 Element& Element::add(Node child) {
   if (child.empty()) return *this;
   auto& d = edit();

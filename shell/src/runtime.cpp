@@ -418,6 +418,8 @@ std::string handler_attribute(EventKind kind) {
       return "data-on-input";
     case EventKind::Change:
       return "data-on-change";
+    case EventKind::Escape:
+      return "data-on-escape";
   }
   return "data-on-click";
 }
@@ -560,5 +562,7 @@ Node head_style(std::string css) {
 void eval_script(std::string script) {
   detail::current("a script outside a session").add_script(std::move(script));
 }
+
+void scroll_to_top() { eval_script(std::string(kScrollToTopScript)); }
 
 }  // namespace shell

@@ -58,23 +58,28 @@ TEST(Markup, AnElementSharedByANodeIsNotChangedByLaterEdits) {
 TEST(Markup, HandlersGetIdsThatThePageSendsBackWithTheEventValue) {
   std::string typed, changed;
   int clicks = 0;
-  test::Headless h(div()(
+  int escapes = 0;
+  test::Headless h(div().cls("dialog").on_escape([&] { ++escapes; })(
       button().on_click([&] { ++clicks; })("go"),
       input().on_input([&](const Event& e) { typed = e.value; }).on_change([&](const Event& e) {
         changed = e.value;
       })));
   auto button_el = h.get("button");
   auto input_el = h.get("input");
+  auto dialog_el = h.get(".dialog");
   ASSERT_TRUE(button_el.attr("data-on-click"));
+  ASSERT_TRUE(dialog_el.attr("data-on-escape"));
   EXPECT_EQ(button_el.attr("data-on-click")->front(), 'h');
   EXPECT_NE(input_el.attr("data-on-input"), input_el.attr("data-on-change"));
 
   h.dispatch(*button_el.attr("data-on-click"), "{}");
   h.dispatch(*input_el.attr("data-on-input"), R"({"value":"a<b"})");
   h.dispatch(*input_el.attr("data-on-change"), R"({"value":12})");
+  h.dispatch(*dialog_el.attr("data-on-escape"), "{}");
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(typed, "a<b");
   EXPECT_EQ(changed, "12");
+  EXPECT_EQ(escapes, 1);
 
   // Unknown ids and events that are no JSON object are ignored.
   h.dispatch("h999", "{}");

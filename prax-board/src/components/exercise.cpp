@@ -18,7 +18,8 @@ namespace {
 using sorvik_ui::LibrarySignal;
 
 // The handlers of the view's action buttons. Each kit call runs under its own write guard;
-// every result is dropped, and a failed mark is still followed by the advance.
+// every result is dropped, and a failed mark is still followed by the advance. Each shows the
+// next exercise from the top of the page.
 struct ExerciseHandlers {
   Callback<> on_master_course;
   Callback<> on_master_lesson;
@@ -32,6 +33,7 @@ Callback<> mark_then_advance(LibrarySignal library, Mark mark) {
   return [library, mark] {
     { (void)mark(*library.write()); }
     { (void)library.write()->advance(false); }
+    scroll_to_top();
   };
 }
 
@@ -43,8 +45,14 @@ ExerciseHandlers make_handlers(LibrarySignal library) {
                         [](sorvik::LibraryContext& l) { return l.mark_lesson_mastered(); }),
       mark_then_advance(library,
                         [](sorvik::LibraryContext& l) { return l.mark_exercise_mastered(); }),
-      [library] { (void)library.write()->advance(false); },
-      [library](bool record) { (void)library.write()->advance(record); },
+      [library] {
+        (void)library.write()->advance(false);
+        scroll_to_top();
+      },
+      [library](bool record) {
+        (void)library.write()->advance(record);
+        scroll_to_top();
+      },
   };
 }
 
@@ -88,6 +96,8 @@ Node Exercise() {
       [exercise_state] { return exercise_display_name(exercise_state.read().exercise_id); });
   const ExerciseHandlers& handlers = use_hook([&] { return make_handlers(library); });
   const Node& filter_control = use_hook([] { return component(FilterExercise); });
+  // The exercise appears (a library was opened, or the page was entered): from the top.
+  use_effect_once([] { scroll_to_top(); });
 
   return component(sorvik_ui::exercise::Exercise,
                    sorvik_ui::exercise::ExerciseProps{
@@ -132,6 +142,7 @@ Node FilterExercise() {
                          std::vector<std::string>(topics.begin(), topics.end()),
                          std::vector<std::string>(difficulties.begin(), difficulties.end()));
     dialog_visible.set(false);
+    scroll_to_top();  // a new batch: its first exercise from the top
   };
 
   Node button_node = button()
@@ -140,28 +151,35 @@ Node FilterExercise() {
                          .on_click(open_filter_dialog)("Filter");
   if (!dialog_visible.get()) return button_node;
 
-  Node dialog = div().cls(
-      "fixed inset-0 bg-sorvik-500 opacity-100 flex justify-center items-center")(div().cls(
-      "flex flex-col p-6 shadow-lg shadow-white/20 min-h-[60lvh] max-h-[90lvh]",
-      "min-w-[70lvw] max-w-[90lvw] bg-sorvik-200")(
-      h2().cls("text-2xl font-bold mb-4")("Filter"),
-      section("Difficulty", rows("grid grid-cols-3 gap-x-6 gap-y-3 mb-6 p-4 min-w-full", "",
-                                 DIFFICULTIES, pending_difficulties)),
-      section("Type", rows("grid grid-cols-2 gap-x-6 gap-y-3 mb-6 p-4 min-w-full", "",
-                           EXERCISE_TYPES, pending_types)),
-      section("Topics",
-              rows("grid grid-cols-2 md:grid-cols-3 lg:grid-cols-4 xl:grid-cols-5",
-                   "gap-x-6 gap-y-3 mb-6 p-4 min-w-full overflow-y-auto", TOPICS, pending_topics)),
-      div().cls("grow"),
-      div().cls("flex justify-end")(
-          button()
-              .cls("mr-4 p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900",
-                   "shadow-lg shadow-white/20")
-              .on_click(cancel_filter_dialog)("Cancel"),
-          button()
-              .cls("p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900",
-                   "shadow-lg shadow-white/20")
-              .on_click(apply_filter_dialog)("Apply"))));
+  // A modal dialog: the page keeps the focus inside it, and Escape cancels.
+  Node dialog =
+      div().cls("fixed inset-0 bg-sorvik-500 opacity-100 flex justify-center items-center")(
+          div()
+              .cls("flex flex-col p-6 shadow-lg shadow-white/20 min-h-[60lvh] max-h-[90lvh]",
+                   "min-w-[70lvw] max-w-[90lvw] bg-sorvik-200")
+              .attr("role", "dialog")
+              .attr("aria-modal", "true")
+              .attr("aria-labelledby", "filter-dialog-title")
+              .on_escape(cancel_filter_dialog)(
+                  h2().cls("text-2xl font-bold mb-4").attr("id", "filter-dialog-title")("Filter"),
+                  section("Difficulty", rows("grid grid-cols-3 gap-x-6 gap-y-3 mb-6 p-4 min-w-full",
+                                             "", DIFFICULTIES, pending_difficulties)),
+                  section("Type", rows("grid grid-cols-2 gap-x-6 gap-y-3 mb-6 p-4 min-w-full", "",
+                                       EXERCISE_TYPES, pending_types)),
+                  section("Topics",
+                          rows("grid grid-cols-2 md:grid-cols-3 lg:grid-cols-4 xl:grid-cols-5",
+                               "gap-x-6 gap-y-3 mb-6 p-4 min-w-full overflow-y-auto", TOPICS,
+                               pending_topics)),
+                  div().cls("grow"),
+                  div().cls("flex justify-end")(
+                      button()
+                          .cls("mr-4 p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900",
+                               "shadow-lg shadow-white/20")
+                          .on_click(cancel_filter_dialog)("Cancel"),
+                      button()
+                          .cls("p-2 bg-sorvik-600 text-sorvik-50 hover:bg-sorvik-900",
+                               "shadow-lg shadow-white/20")
+                          .on_click(apply_filter_dialog)("Apply"))));
   return fragment({button_node, dialog});
 }
 

@@ -1,6 +1,7 @@
 // The application in headless Chromium, served by the windowless runner on the real built-in
 // library: each user journey once, from the first start to grading, mastering, filtering,
-// scores, settings, errors and routes; the text contrast of every screen (axe-core).
+// scores, settings, errors and routes; the text contrast of every screen (axe-core); where the
+// page stands after each step; the filter dialog's keyboard behaviour.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -108,6 +109,15 @@ async function contrastProblems(page) {
     }
     return problems;
   });
+}
+
+// Where the page's scrolling frame stands.
+const scrollTop = (page) => page.evaluate(() => document.querySelector("div.dark").scrollTop);
+
+// Whether the element is wholly inside the window.
+async function inView(locator) {
+  const box = await locator.boundingBox();
+  return box !== null && box.y >= 0 && box.y + box.height <= WINDOW.height;
 }
 
 async function navigate(page, label) {
@@ -348,6 +358,79 @@ describe("readable and reachable", () => {
       await page.waitForSelector("button:text-is('Go back')");
       await check("error page");
       assert.deepEqual(problems, []);
+    }));
+
+  test("Next, Skip and Master show the next exercise from the top; a grade keeps the place", () =>
+    withApp([newFolder()], async (page) => {
+      await page.setViewportSize(WINDOW);
+      await openLibrary(page);
+      const heading = page.locator("div.text-2xl.mt-4 i");
+      for (const action of ["Next exercise", "Skip exercise", "Master exercise"]) {
+        // A card whose back makes the page longer than the window.
+        await skipUntil(page, "button:text-is('Reveal back')", "long flashcard", async () => {
+          await page.click("button:text-is('Reveal back')");
+          await page.waitForSelector("button:text-is('Reveal back')", { state: "detached" });
+          return page.evaluate(() => {
+            const frame = document.querySelector("div.dark");
+            return frame.scrollHeight > frame.clientHeight + 400;
+          });
+        });
+        await page.evaluate(() => document.querySelector("div.dark").scrollTo(0, 1e6));
+        const bottom = await scrollTop(page);
+        assert.ok(bottom > 400, `${action}: scrolled to ${bottom}`);
+        await page.click("button:text-is('4')");
+        await page.waitForSelector("button.ring-2:text-is('4')");
+        assert.equal(await scrollTop(page), bottom, `${action}: the grade moved the page`);
+        await advance(page, action);  // the page scrolls in the same step as it shows the title
+        assert.equal(await scrollTop(page), 0, `${action}: the page stayed down`);
+        assert.ok(await inView(heading), `${action}: the title is out of view`);
+      }
+    }));
+
+  test("the filter dialog holds the focus, scrolls between its title and buttons, and Escape cancels", () =>
+    withApp([newFolder()], async (page) => {
+      await page.setViewportSize(WINDOW);
+      await openLibrary(page);
+      const focused = () => page.evaluate(() => {
+        const el = document.activeElement;
+        return { inside: !!el.closest("[aria-modal='true']"), text: (el.closest("label") ?? el).textContent };
+      });
+      await page.click("button:text-is('Filter')");
+      await page.waitForSelector("h2:text-is('Filter')");
+      assert.deepEqual(await focused(), { inside: true, text: "easy" });
+
+      // 3 difficulties, 2 types, 46 topics, Cancel and Apply: one round of Tab comes back.
+      const controls = await page.locator("[aria-modal='true'] input, [aria-modal='true'] button").count();
+      assert.equal(controls, 53);
+      for (let i = 1; i <= controls; i++) {
+        await page.keyboard.press("Tab");
+        assert.ok((await focused()).inside, `Tab ${i} left the dialog`);
+      }
+      assert.equal((await focused()).text, "easy");
+      await page.keyboard.press("Shift+Tab");
+      assert.equal((await focused()).text, "Apply");
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Shift+Tab");
+      assert.equal((await focused()).text, "union-find");
+      // The last topic, scrolled to, stands between the title and the buttons, all in view.
+      const title = page.locator("h2:text-is('Filter')");
+      const topic = page.locator("label").filter({ hasText: /^union-find$/ });
+      const buttons = page.locator("[aria-modal='true'] > div.flex.justify-end");
+      for (const part of [title, topic, buttons]) assert.ok(await inView(part));
+      const [titleBox, topicBox, buttonsBox] = await Promise.all([title, topic, buttons].map((l) => l.boundingBox()));
+      assert.ok(titleBox.y + titleBox.height <= topicBox.y && topicBox.y + topicBox.height <= buttonsBox.y);
+
+      // A tick, then Escape: closed without applying it.
+      const before = await page.locator("div.text-2xl.mt-4 i").textContent();
+      await page.keyboard.press("Space");
+      await page.waitForSelector("label:has(input[checked])");
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("h2:text-is('Filter')", { state: "detached" });
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), "Filter");
+      assert.equal(await page.locator("div.text-2xl.mt-4 i").textContent(), before);
+      await page.click("button:text-is('Filter')");
+      await page.waitForSelector("h2:text-is('Filter')");
+      assert.equal(await page.locator("label input:checked").count(), 0);
     }));
 });
 

@@ -3,7 +3,9 @@
 //
 // Host → page: {"type":"render", body, head, path, scripts}. Page → host:
 // {"type":"event", id, data} and {"type":"navigate", path}. Handlers are named in the markup by
-// data-on-click, data-on-input and data-on-change attributes holding the handler id.
+// data-on-click, data-on-input, data-on-change and data-on-escape attributes holding the
+// handler id. The last element with aria-modal="true" is a modal dialog: it holds the focus
+// while it is shown, and Escape runs the escape handler around it.
 (function () {
   "use strict";
 
@@ -35,7 +37,8 @@
     if (!item.el.isConnected) return null;  // gone with a render
     const id = item.el.getAttribute("data-on-" + item.kind);
     if (!id) return null;
-    return { type: "event", id: id, data: item.kind === "click" ? {} : { value: valueOf(item.el) } };
+    const carriesValue = item.kind === "input" || item.kind === "change";
+    return { type: "event", id: id, data: carriesValue ? { value: valueOf(item.el) } : {} };
   }
 
   function pump() {
@@ -136,10 +139,74 @@
       restoreFocus: true,
     });
     applyPath(state.path);
+    followModal();
     runScripts(state.scripts || []);
     document.documentElement.setAttribute("data-shell-rendered", "");
     answered();
   }
+
+  // Modal dialogs. The focus moves into one when it appears and back to where it was when it is
+  // gone; Tab and Shift+Tab cycle through its controls.
+  const FOCUSABLE = "a[href], button:not([disabled]), input:not([disabled]):not([type=hidden]), " +
+    "select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex='-1'])";
+  let modal = null;  // the dialog that holds the focus
+  let focusBeforeModal = null;
+
+  function shownModal() {
+    const all = document.querySelectorAll("[aria-modal='true']");
+    return all.length ? all[all.length - 1] : null;
+  }
+
+  function focusablesIn(root) {
+    return Array.from(root.querySelectorAll(FOCUSABLE)).filter((el) => el.getClientRects().length > 0);
+  }
+
+  function focusInto(dialog, last) {
+    const items = focusablesIn(dialog);
+    const target = items.length ? items[last ? items.length - 1 : 0] : dialog;
+    if (target === dialog && !dialog.hasAttribute("tabindex")) dialog.setAttribute("tabindex", "-1");
+    target.focus();
+  }
+
+  function followModal() {
+    const shown = shownModal();
+    if (!shown) {
+      if (modal) {
+        modal = null;
+        const back = focusBeforeModal;
+        focusBeforeModal = null;
+        if (back && back.isConnected) back.focus({ preventScroll: true });
+      }
+      return;
+    }
+    if (!modal) focusBeforeModal = document.activeElement;
+    modal = shown;
+    if (!shown.contains(document.activeElement)) focusInto(shown, false);
+  }
+
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Escape") {
+      const from = shownModal() || (event.target instanceof Element ? event.target : null);
+      const handler = from && from.closest("[data-on-escape]");
+      if (!handler) return;
+      event.preventDefault();
+      enqueue({ el: handler, kind: "escape" });
+      return;
+    }
+    const dialog = shownModal();
+    if (event.key !== "Tab" || !dialog) return;
+    const items = focusablesIn(dialog);
+    const at = document.activeElement;
+    const first = items[0];
+    const last = items[items.length - 1];
+    if (!items.length || !dialog.contains(at)) {
+      event.preventDefault();
+      focusInto(dialog, event.shiftKey);
+    } else if (event.shiftKey ? at === first : at === last) {
+      event.preventDefault();
+      (event.shiftKey ? last : first).focus();
+    }
+  });
 
   function connect() {
     const url =

@@ -200,4 +200,13 @@ Node head_style(std::string css);
 // Callable from renders, handlers and effects.
 void eval_script(std::string script);
 
+// Has the page show its start after the next render: the window and every element scrolled
+// away from its top go back to it. For a change of what the page is about (the next item of a
+// sequence), not for updates the user is reading or typing through. Callable where
+// eval_script is.
+void scroll_to_top();
+inline constexpr std::string_view kScrollToTopScript =
+    "window.scrollTo(0, 0);"
+    "for (const el of document.querySelectorAll('*')) if (el.scrollTop) el.scrollTop = 0;";
+
 }  // namespace shell

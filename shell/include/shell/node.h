@@ -10,9 +10,15 @@
 //
 // Markup contract with the page runtime (the page script reads these):
 //   - An element with handlers carries one attribute per event kind, whose value is the
-//     handler id: data-on-click="h12", data-on-input="h13", data-on-change="h14".
+//     handler id: data-on-click="h12", data-on-input="h13", data-on-change="h14",
+//     data-on-escape="h15".
+//   - An escape handler runs when Escape is pressed while the focus is inside the element or,
+//     while a modal dialog (an element with aria-modal="true") is shown, when that dialog lies
+//     inside the element. The page keeps the focus inside the last such dialog: it moves the
+//     focus into it when it appears, Tab and Shift+Tab cycle through its controls, and the
+//     focus returns to where it was once the dialog is gone.
 //   - The page sends {handler id, event data} back; event data is the JSON object {} for a click
-//     and {"value": "<the element's current value>"} for input and change events.
+//     or an escape and {"value": "<the element's current value>"} for input and change events.
 //   - A click forwarded from an `a` element is not followed by the browser (the page prevents
 //     its default action): links navigate through their handler, without a reload. Clicks on
 //     other elements keep their default action (a checkbox still toggles).
@@ -36,7 +42,7 @@ struct Event {
   std::string value;  // input and change events: the element's value; empty for clicks
 };
 
-enum class EventKind { Click, Input, Change };
+enum class EventKind { Click, Input, Change, Escape };
 
 class Node;
 class Element;
@@ -117,6 +123,7 @@ class Element {
   Element& on_click(std::function<void()> handler);
   Element& on_input(std::function<void(const Event&)> handler);
   Element& on_change(std::function<void(const Event&)> handler);
+  Element& on_escape(std::function<void()> handler);
 
   // Appends children: nodes, elements, texts (escaped), optional nodes and lists of nodes.
   template <class... Children>
