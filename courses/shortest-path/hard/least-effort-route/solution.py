@@ -24,7 +24,7 @@ def least_effort(heights):
 # --- tests ---
 import random
 
-assert least_effort([[4, 9, 5], [6, 8, 3], [7, 6, 4]]) == 2
+assert least_effort([[6, 2, 7, 5], [6, 8, 8, 3], [3, 8, 8, 3]]) == 2
 assert least_effort([[3, 7, 2]]) == 5
 for heights, effort in [
     ([[4]], 0),                                       # start is the target

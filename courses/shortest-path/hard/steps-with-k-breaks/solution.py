@@ -23,16 +23,17 @@ def steps_with_breaks(grid, k):
 # --- tests ---
 import random
 
-grid = [[0, 0, 0, 0], [1, 1, 1, 0], [0, 0, 0, 0], [0, 1, 1, 1], [0, 0, 0, 0]]
-assert steps_with_breaks(grid, 1) == 7
-assert steps_with_breaks(grid, 0) == 13
+grid = [[0, 1, 1, 0, 0, 0], [0, 1, 0, 0, 1, 0], [0, 1, 0, 1, 0, 0], [0, 0, 0, 1, 1, 0]]
+assert steps_with_breaks(grid, 1) == 10
+assert steps_with_breaks(grid, 0) == 14
+assert steps_with_breaks(grid, 2) == 8          # two breaks already allow a straight route
 assert steps_with_breaks([[0, 1], [1, 0]], 0) == -1
 for g, k, steps in [
     ([[0]], 0, 0),
     ([[0, 1, 0]], 0, -1),
     ([[0, 1, 0]], 1, 2),
     ([[0, 1, 0]], 5, 2),                       # the shortcut
-    ([[0, 1, 1], [1, 1, 1], [1, 0, 0]], 1, -1),
+    ([[0, 1, 1], [1, 1, 0], [1, 1, 0]], 1, -1),
 ]:
     assert steps_with_breaks(g, k) == steps, (g, k)
 

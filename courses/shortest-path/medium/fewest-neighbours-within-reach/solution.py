@@ -28,6 +28,7 @@ def fewest_within_reach(n, roads, d):
 import heapq
 import random
 
+assert fewest_within_reach(6, [[0, 1, 2], [1, 2, 2], [2, 3, 3], [3, 4, 2], [4, 5, 6], [0, 5, 4]], 4) == 5
 assert fewest_within_reach(4, [[0, 1, 2], [1, 2, 5], [2, 3, 1], [0, 3, 7]], 5) == 3
 assert fewest_within_reach(5, [[0, 1, 1], [1, 2, 1], [2, 3, 1], [3, 4, 4]], 2) == 4
 for n, roads, d, city in [

@@ -20,6 +20,7 @@ def nearest_exit(maze, entrance):
 import random
 
 assert nearest_exit(["+++++", "+...+", "+.+..", "+++++"], (1, 1)) == 4
+assert nearest_exit(["+.+", "+.+", "+++"], (0, 1)) == -1
 assert nearest_exit([".+", "++"], (0, 0)) == -1
 assert nearest_exit(["..+"], (0, 0)) == 1
 for maze, entrance, steps in [
