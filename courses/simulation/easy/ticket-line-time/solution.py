@@ -8,6 +8,7 @@ import random
 from collections import deque
 
 assert ticket_time([3, 1, 4, 2], 2) == 10
+assert ticket_time([3, 5, 1], 0) == 6
 assert ticket_time([4, 2, 2], 0) == 8
 assert ticket_time([1], 0) == 1
 assert ticket_time([5, 5, 5], 2) == 15                  # the last person finishes last

@@ -27,7 +27,8 @@ def reveal(deck):
 
 
 assert reveal_order([9, 4, 12, 1, 6]) == [1, 12, 4, 9, 6]
-assert reveal_order([3, 8]) == [3, 8]
+assert reveal_order([20, 10, 30]) == [10, 30, 20]
+assert reveal_order([8, 3]) == [3, 8]
 assert reveal_order([5]) == [5]
 
 rng = random.Random(878)
