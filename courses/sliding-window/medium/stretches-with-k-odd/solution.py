@@ -19,7 +19,7 @@ import random
 
 assert exactly_k_odd([2, 5, 4, 7, 9, 6], 2) == 6
 assert exactly_k_odd([8, 3, 6, 6, 5, 2], 2) == 4
-assert exactly_k_odd([2, 4, 6], 1) == 0
+assert exactly_k_odd([8, 2, 4, 6], 1) == 0
 assert exactly_k_odd([7], 1) == 1
 assert exactly_k_odd([1, 1, 1], 1) == 3
 assert exactly_k_odd([1, 3], 3) == 0                # more odd numbers asked than exist
