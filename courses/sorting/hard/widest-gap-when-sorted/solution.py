@@ -19,13 +19,14 @@ def widest_gap(nums):
     return best
 
 
+# --- tests ---
+import random
+
+
 def _slow(nums):
     s = sorted(nums)
     return max((b - a for a, b in zip(s, s[1:])), default=0)
 
-
-# --- tests ---
-import random
 
 assert widest_gap([13, 2, 27, 8, 20]) == 7
 assert widest_gap([4]) == 0

@@ -16,9 +16,9 @@ from fractions import Fraction
 
 assert convoys(20, [14, 2, 9, 17, 5], [3, 2, 1, 1, 2]) == 2
 assert convoys(12, [6, 0], [2, 4]) == 1
-assert convoys(10, [3], [3]) == 1
+assert convoys(9, [4], [2]) == 1
 assert convoys(10, [], []) == 0
-assert convoys(100, [0, 2, 4], [4, 2, 1]) == 1
+assert convoys(60, [0, 3, 6], [6, 3, 1]) == 1          # everyone ends behind the slowest front car
 assert convoys(10, [6, 8], [3, 2]) == 2
 
 

@@ -16,6 +16,7 @@ def insert_interval(intervals, new):
 # --- tests ---
 import random
 
+assert insert_interval([[-3, -1], [2, 4], [7, 10], [13, 14], [18, 20]], [4, 13]) == [[-3, -1], [2, 14], [18, 20]]
 assert insert_interval([[1, 2], [4, 6], [8, 9], [12, 15]], [5, 8]) == [[1, 2], [4, 9], [12, 15]]
 assert insert_interval([[3, 5], [10, 11]], [6, 8]) == [[3, 5], [6, 8], [10, 11]]
 assert insert_interval([], [2, 3]) == [[2, 3]]

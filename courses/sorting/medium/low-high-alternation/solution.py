@@ -5,12 +5,13 @@ def low_high(nums):
     return nums
 
 
+# --- tests ---
+import random
+
+
 def _valid(a):
     return all(a[i] <= a[i + 1] if i % 2 == 0 else a[i] >= a[i + 1] for i in range(len(a) - 1))
 
-
-# --- tests ---
-import random
 
 assert low_high([4, 1, 7, 3, 8, 2]) == [1, 7, 3, 8, 2, 4]
 assert low_high([5, 5, 5]) == [5, 5, 5]
