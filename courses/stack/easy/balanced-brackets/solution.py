@@ -23,7 +23,7 @@ for s, expected in [
     ("]", False),
     ("{}[]()", True),
     ("([]{[]})", True),
-    ("(]", False),          # wrong kind
+    ("[)", False),          # wrong kind
 ]:
     assert balanced(s) is expected, s
 

@@ -11,7 +11,7 @@ def drop_pairs(s):
 # --- tests ---
 import random
 
-assert drop_pairs("bccbad") == "ad"
+assert drop_pairs("gkxyyxkmm") == "g"
 assert drop_pairs("nooonb") == "nonb"
 assert drop_pairs("rttrkeek") == ""
 for s, left in [("a", "a"), ("aa", ""), ("aaa", "a"), ("abab", "abab")]:

@@ -16,6 +16,7 @@ def same_after_backspaces(s, t):
 # --- tests ---
 import random
 
+assert same_after_backspaces("pq#r#s", "ps") is True
 assert same_after_backspaces("xy#z", "xzz#") is True
 assert same_after_backspaces("q##w", "#w") is True
 assert same_after_backspaces("mn#", "n") is False

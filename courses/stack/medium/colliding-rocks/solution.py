@@ -22,7 +22,7 @@ assert colliding_rocks([6, -2, 4, -9, 1]) == [-9, 1]
 assert colliding_rocks([7, 3, -7]) == []
 assert colliding_rocks([-5, -1, 2, 8]) == [-5, -1, 2, 8]
 for rocks, left in [
-    ([8, -8], []),
+    ([6, -6], []),
     ([1, -2, -2, -2], [-2, -2, -2]),
     ([5, 5, -1], [5, 5]),
     ([-3, 3], [-3, 3]),

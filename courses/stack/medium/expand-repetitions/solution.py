@@ -22,6 +22,7 @@ import random
 import re
 
 assert expand("2[ko]3[p]") == "kokoppp"
+assert expand("2[m3[n]o]") == "mnnnomnnno"
 assert expand("q2[w3[e]]") == "qweeeweee"
 assert expand("11[h]") == "h" * 11
 for s, out in [

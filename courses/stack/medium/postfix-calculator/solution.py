@@ -22,8 +22,8 @@ def eval_postfix(tokens):
 import random
 from fractions import Fraction
 
-assert eval_postfix(["6", "2", "-", "4", "*"]) == 16
-assert eval_postfix(["9", "-20", "3", "/", "+"]) == 3
+assert eval_postfix(["8", "3", "4", "*", "-", "2", "+"]) == -2
+assert eval_postfix(["7", "-17", "5", "/", "*"]) == -21
 for tokens, value in [
     (["42"], 42),
     (["-7", "2", "/"], -3),         # truncation, not floor
