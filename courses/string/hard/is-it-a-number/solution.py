@@ -24,8 +24,8 @@ def is_number(s):
 import random
 import re
 
-valid = ["7", "+0.25", "61.", ".3e2", "-8E-4", "0e0", "12.5e+6"]
-invalid = ["e7", "3.e", "1.2.3", "+-1", "5e1.5", "4 2", "-.", "2e+"]
+valid = ["7", "+0.25", "61.e5", ".3e2", "-0.0E-04", "0e0", "007.50e+12"]
+invalid = ["E+2", "3.e", "1.2.3", "8-", "2E3.", "4 2", "-.", "2e+"]
 assert all(is_number(s) for s in valid)
 assert not any(is_number(s) for s in invalid)
 assert not any(is_number(s) for s in ["inf", "nan", " 1", "1_000", "+", "e", ".", "1e2e3", "3-"])

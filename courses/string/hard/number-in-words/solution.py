@@ -42,6 +42,8 @@ cases = [
     (1000, "One Thousand"),
     (2 ** 31 - 1, "Two Billion One Hundred Forty Seven Million Four Hundred "
                   "Eighty Three Thousand Six Hundred Forty Seven"),
+    (10 ** 12 - 1, "Nine Hundred Ninety Nine Billion Nine Hundred Ninety Nine Million Nine Hundred "
+                   "Ninety Nine Thousand Nine Hundred Ninety Nine"),
 ]
 for n, expected in cases:
     assert number_in_words(n) == expected, n
@@ -68,7 +70,7 @@ def read_words(text):
 
 rng = random.Random(273)
 for _ in range(2000):
-    n = rng.choice([rng.randint(0, 2000), rng.randint(0, 10 ** 7), rng.randint(0, 2 ** 31 - 1)])
+    n = rng.choice([rng.randint(0, 2000), rng.randint(0, 10 ** 7), rng.randint(0, 10 ** 12 - 1)])
     text = number_in_words(n)
     assert read_words(text) == n and "  " not in text and text == text.strip(), n
 

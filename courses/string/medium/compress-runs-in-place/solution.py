@@ -19,6 +19,8 @@ import random
 
 cases = [
     (list("xxxyzz"), list("x3yz2")),
+    (["p", "p"] + ["#"] * 23 + ["p"], list("p2#23p")),
+    (list("mnm"), list("mnm")),
     (["q"] * 11 + ["r"], list("q11r")),
     (["m"], ["m"]),
     (list("abc"), list("abc")),

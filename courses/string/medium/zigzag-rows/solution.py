@@ -19,6 +19,7 @@ import random
 cases = [
     ("WATERFALLS", 3, "WRLAEFLSTA"),
     ("CONVEYOR", 4, "COOYRNEV"),
+    ("Q7.", 1, "Q7."),
     ("AB", 1, "AB"),
     ("CONVEYOR", 2, "CNEOOVYR"),
     ("ABC", 5, "ABC"),              # more rows than characters

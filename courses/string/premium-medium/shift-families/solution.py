@@ -10,8 +10,8 @@ def shift_families(strings):
 import random
 
 cases = [
-    (["cat", "dbu", "mno", "az", "ye", "q", "rst", "ba", "b"],
-     [["cat", "dbu"], ["mno", "rst"], ["az", "ba"], ["ye"], ["q", "b"]]),
+    (["cat", "dbu", "mno", "ya", "ke", "q", "rst", "ac", "b"],
+     [["cat", "dbu"], ["mno", "rst"], ["ya", "ac"], ["ke"], ["q", "b"]]),
     (["q"], [["q"]]),
     (["ab", "ba"], [["ab"], ["ba"]]),
     (["aa", "zz", "ab"], [["aa", "zz"], ["ab"]]),
