@@ -32,7 +32,8 @@ import random
 
 assert heaviest_colour("kxkkx", [(0, 1), (1, 2), (0, 3), (3, 2), (2, 4)]) == 3
 assert heaviest_colour("xxkkkk", [(0, 1), (1, 3), (2, 3), (3, 4), (4, 5)]) == 4
-assert heaviest_colour("aaab", [(0, 1), (1, 2), (3, 3)]) == -1
+assert heaviest_colour("aaab", [(0, 1), (1, 2), (2, 3), (3, 1)]) == -1
+assert heaviest_colour("aaab", [(0, 1), (1, 2), (3, 3)]) == -1        # a self-loop is a cycle too
 assert heaviest_colour("z", []) == 1
 assert heaviest_colour("ab", [(0, 1), (1, 0)]) == -1
 assert heaviest_colour("qqq", []) == 1                   # no edges: one node per path

@@ -27,8 +27,8 @@ def longest_climb(grid):
 # --- tests ---
 import random
 
-assert longest_climb([[5, 8, 7], [4, 2, 6], [1, 3, 9]]) == 4
-assert longest_climb([[4, 4, 5], [4, 2, 6], [1, 4, 7]]) == 5
+assert longest_climb([[3, 4, 9, 1], [2, 8, 5, 0], [1, 6, 7, 2]]) == 5
+assert longest_climb([[6, 6, 2, 3], [7, 1, 1, 4], [8, 9, 9, 5]]) == 6
 assert longest_climb([[3]]) == 1
 assert longest_climb([[7, 7, 7, 7]]) == 1                 # all equal: no step at all
 assert longest_climb([[2, 3, 4], [1, 8, 5], [0, 7, 6]]) == 9   # a spiral through every cell

@@ -35,7 +35,7 @@ from itertools import permutations
 assert unknown_alphabet(["qz", "qa", "zm", "za", "mq"]) == "qzma"
 assert unknown_alphabet(["pond", "po"]) == ""
 assert unknown_alphabet(["cb", "ca"]) == "bac"
-assert unknown_alphabet(["z", "x", "z"]) == ""           # z before x before z: a cycle
+assert unknown_alphabet(["q", "w", "q"]) == ""           # q before w before q: a cycle
 assert unknown_alphabet(["k"]) == "k"
 assert unknown_alphabet(["po", "pond"]) == "dnop"        # a prefix first is fine, and says nothing
 assert unknown_alphabet(["ab", "ab"]) == "ab"            # equal neighbours give no edge
