@@ -4,9 +4,7 @@
 // on a folder that holds 200 graded exercises. AppContext::open_library alone is measured too,
 // to show the share of the engine against rendering.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include <variant>
 
 #include "app.h"
+#include "base/temp_folder.h"
 #include "context.h"
 #include "shell/app_session.h"
 #include "shell/folder_picker.h"
@@ -26,27 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("praxboard-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using base::TempFolder;
 
 [[noreturn]] void die(const std::string& message) {
   std::fprintf(stderr, "open_library_bench: %s\n", message.c_str());

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "base/check.h"
+#include "base/temp_folder.h"
 #include "sorvik-ui/library_signal.h"
 #include "sorvik/practice_engine.h"
 
@@ -35,10 +35,6 @@ struct FixtureCourse {
 class OpenLibrary {
  public:
   explicit OpenLibrary(const std::vector<FixtureCourse>& courses) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "praxboard-ui-XXXXXX").string();
-    PRAX_CHECK(::mkdtemp(pattern.data()) != nullptr);
-    root_ = pattern;
-
     sorvik::SerializedCourseLibrary library;
     for (const FixtureCourse& course : courses) {
       sorvik::UnitId c(course.id);
@@ -74,22 +70,20 @@ class OpenLibrary {
     }
     library.graph.update_starting_lessons();
 
-    auto engine = sorvik::open_from_serialized_library(root_, std::move(library));
+    auto engine = sorvik::open_from_serialized_library(root(), std::move(library));
     PRAX_CHECK(engine.has_value(), engine.error().display());
     sorvik::LibraryContext context;
-    context.library_root = root_;
+    context.library_root = root();
     context.engine = std::make_shared<sorvik::Shared<sorvik::PracticeEngine>>(std::move(*engine));
     signal = LibrarySignal(std::move(context));
   }
   ~OpenLibrary() {
     signal = LibrarySignal();  // closes the engine before its folder goes
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
   OpenLibrary(const OpenLibrary&) = delete;
   OpenLibrary& operator=(const OpenLibrary&) = delete;
 
-  const std::filesystem::path& root() const { return root_; }
+  const std::filesystem::path& root() const { return folder_.path(); }
 
   // Records `level` for the exercise an hour ahead of the clock, so that its age counts as zero.
   void grade(std::string_view exercise, std::uint8_t level) const {
@@ -112,7 +106,7 @@ class OpenLibrary {
   LibrarySignal signal;
 
  private:
-  std::filesystem::path root_;
+  base::TempFolder folder_;
 };
 
 }  // namespace sorvik_ui::testing

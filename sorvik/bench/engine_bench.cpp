@@ -5,7 +5,6 @@
 // The counters "floor_ms" and "ratio" appear beside each operation's own time.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "base/check.h"
+#include "base/temp_folder.h"
 #include "scheduler/scheduler.h"
 #include "scheduler/time.h"
 #include "sorvik/practice_engine.h"
@@ -83,19 +83,6 @@ SerializedCourseLibrary make_library() {
   return lib;
 }
 
-struct Folder {
-  fs::path path;
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "praxboard-bench-XXXXXX").string();
-    PRAX_CHECK(::mkdtemp(pattern.data()) != nullptr);
-    path = pattern;
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 // Fills the stores of a fresh folder with the synthetic history.
 void write_history(const fs::path& root) {
   auto engine = open_from_serialized_library(root, make_library());
@@ -129,13 +116,13 @@ void write_history(const fs::path& root) {
 
 // The folder with the history, built once per run.
 const fs::path& history_folder() {
-  static Folder folder;
+  static base::TempFolder folder;
   static bool ready = [] {
-    write_history(folder.path);
+    write_history(folder.path());
     return true;
   }();
   (void)ready;
-  return folder.path;
+  return folder.path();
 }
 
 PracticeEngine open_engine() {

@@ -12,31 +12,14 @@
 #include <vector>
 
 #include "base/check.h"
+#include "base/temp_folder.h"
 #include "scheduler/scheduler.h"
 #include "scheduler/time.h"
 #include "sorvik/practice_engine.h"
 
 namespace sorvik::testing {
 
-// A temporary folder removed with everything in it at the end of the test.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "praxboard-XXXXXX").string();
-    PRAX_CHECK(::mkdtemp(pattern.data()) != nullptr);
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using base::TempFolder;
 
 inline std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -9,30 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <vector>
 
 namespace faults {
 
 namespace fs = std::filesystem;
-
-TempFolder::TempFolder() {
-  std::random_device rd;
-  path_ = fs::temp_directory_path() /
-          ("praxboard-fault-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-  fs::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  // Tests take permissions away; give them back so that everything can be removed.
-  for (auto it = fs::recursive_directory_iterator(path_, ignored);
-       it != fs::recursive_directory_iterator(); it.increment(ignored)) {
-    fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-  }
-  fs::remove_all(path_, ignored);
-}
 
 uid_t unprivileged_uid() { return ::geteuid() == 0 ? 65534 : ::geteuid(); }
 gid_t unprivileged_gid() { return ::geteuid() == 0 ? 65534 : ::getegid(); }

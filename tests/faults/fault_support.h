@@ -15,22 +15,11 @@
 #include <optional>
 #include <string>
 
+#include "base/temp_folder.h"
+
 namespace faults {
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using base::TempFolder;
 
 // What a child process runs under.
 struct ChildLimits {
