@@ -10,7 +10,15 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, 
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
-import { TIMEOUT_MS, requiredEnv } from "../../../shell/desktop/e2e/harness.mjs";
+import {
+  TIMEOUT_MS,
+  closeWindow,
+  requiredEnv,
+  screenShare,
+  startDisplay,
+  topLevels,
+  waitFor,
+} from "../../../shell/desktop/e2e/harness.mjs";
 
 const run = promisify(execFile);
 // A colour of the palette, as the theme defines it.
@@ -24,46 +32,22 @@ function paletteColour(step) {
 const FRAME_COLOUR = paletteColour(100);
 const BUTTON_COLOUR = paletteColour(600);
 
-let xvfb;
-let display;
+let screen;
 const scratch = mkdtempSync(join(tmpdir(), "praxboard-window-"));
 
-async function waitFor(what, check, timeoutMs = 4 * TIMEOUT_MS) {
-  const deadline = Date.now() + timeoutMs;
-  while (Date.now() < deadline) {
-    const value = await check();
-    if (value) return value;
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-  throw new Error(`${what}: not within ${timeoutMs} ms`);
-}
-
 before(async () => {
-  xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1400x1000x24", "-nolisten", "tcp"], {
-    stdio: ["ignore", "ignore", "pipe", "pipe"],
-  });
-  display = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error("Xvfb did not start")), TIMEOUT_MS);
-    xvfb.stdio[3].on("data", (chunk) => {
-      clearTimeout(timer);
-      resolve(":" + String(chunk).trim());
-    });
-    xvfb.once("exit", (code) => reject(new Error(`Xvfb ended with ${code}`)));
-  });
-  // The display answers before anything is started on it.
-  await waitFor("the display", () =>
-    run("xwininfo", ["-root"], { env: { ...process.env, DISPLAY: display } }).then(() => true, () => false));
+  screen = await startDisplay("1400x1000");
 });
 
 after(() => {
-  xvfb?.kill("SIGTERM");
+  screen?.stop();
   rmSync(scratch, { recursive: true, force: true });
 });
 
 // The program with its per-user data folder under `dataHome`.
 function start(dataHome, { cwd, env = {} } = {}) {
   const child = spawn(requiredEnv("PRAXBOARD"), [], {
-    env: { ...process.env, DISPLAY: display, XDG_DATA_HOME: dataHome, HOME: scratch, ...env },
+    env: { ...screen.env, XDG_DATA_HOME: dataHome, HOME: scratch, ...env },
     cwd,
     stdio: ["ignore", "ignore", "pipe"],
   });
@@ -74,50 +58,29 @@ function start(dataHome, { cwd, env = {} } = {}) {
 }
 
 async function findWindow() {
-  const { stdout } = await run("xwininfo", ["-root", "-tree"], { env: { ...process.env, DISPLAY: display } });
+  const { stdout } = await run("xwininfo", ["-root", "-tree"], { env: screen.env });
   const line = stdout.split("\n").find((l) => l.includes('"Praxboard": ("praxboard"'));
   return line ? line.trim().split(/\s+/)[0] : null;
-}
-
-// The share of screen pixels within a small distance of `colour`.
-async function screenShare(colour, file) {
-  await run("import", ["-window", "root", file], { env: { ...process.env, DISPLAY: display } });
-  const { stdout } = await run("convert", [
-    // Matching pixels become pure green, all others black: the green mean is the share.
-    file, "-alpha", "off", "-fuzz", "3%", "-fill", "#00ff00", "-opaque", colour,
-    "-fuzz", "0", "-fill", "black", "+opaque", "#00ff00", "-format", "%[fx:mean.g]", "info:",
-  ]);
-  return Number(stdout);
 }
 
 // The share of screen pixels of a warm or green colour (red, orange, yellow, green): the page's
 // palette has none, the colour emoji of the score labels are made of them.
 async function emojiShare(file) {
-  await run("import", ["-window", "root", file], { env: { ...process.env, DISPLAY: display } });
+  await run("import", ["-window", "root", file], { env: screen.env });
   const { stdout } = await run("convert", [
     file, "-alpha", "off", "-fx", "(r - b > 0.25 || g - b > 0.25) ? 1 : 0", "-format", "%[fx:mean]", "info:",
   ]);
   return Number(stdout);
 }
 
-const keys = (...names) => run(requiredEnv("SHELL_TEST_XCTL"), ["key", ...names], { env: { ...process.env, DISPLAY: display } });
+const keys = (...names) => run(requiredEnv("SHELL_TEST_XCTL"), ["key", ...names], { env: screen.env });
 
 async function topLevelCount() {
-  const { stdout } = await run("xwininfo", ["-root", "-children"], { env: { ...process.env, DISPLAY: display } });
-  let count = 0;
-  for (const line of stdout.split("\n")) {
-    const match = line.match(/^\s+(0x[0-9a-f]+) /);
-    if (!match) continue;
-    // A window may vanish between the listing and this query of it.
-    const info = await run("xwininfo", ["-id", match[1]], { env: { ...process.env, DISPLAY: display } })
-      .then((r) => r.stdout, () => "");
-    if (/Map State: IsViewable/.test(info)) count++;
-  }
-  return count;
+  return (await topLevels(screen.env)).length;
 }
 
 async function closeAndWait(child, id) {
-  await run(requiredEnv("PRAXBOARD_CLOSE_WINDOW"), [id], { env: { ...process.env, DISPLAY: display } });
+  await closeWindow(screen.env, id);
   const timer = setTimeout(() => child.kill("SIGKILL"), TIMEOUT_MS);
   const status = await child.exited;
   clearTimeout(timer);
@@ -132,15 +95,13 @@ test("the window opens on Home, keeps its data in the folder and ends when close
       // While the program starts, a window can vanish between xwininfo's listing and its query of
       // it ("Bad Window"): that try only means "not yet".
       const id = await waitFor("the window", () => findWindow().catch(() => null));
-      const { stdout: name } = await run("xprop", ["-id", id, "_NET_WM_NAME"], {
-        env: { ...process.env, DISPLAY: display },
-      });
+      const { stdout: name } = await run("xprop", ["-id", id, "_NET_WM_NAME"], { env: screen.env });
       assert.match(name, /_NET_WM_NAME\(UTF8_STRING\) = "Praxboard"/);
       assert.ok(statSync(join(dataHome, "Praxboard")).isDirectory());
       if (round === 1) {
         const shot = join(scratch, "window.png");
         const share = await waitFor("the frame's colour on the screen", async () => {
-          const s = await screenShare(FRAME_COLOUR, shot);
+          const s = await screenShare(screen.env, FRAME_COLOUR, shot);
           return s > 0.3 ? s : null;
         });
         assert.ok(share > 0.3, `share ${share}`);
@@ -180,11 +141,11 @@ test("Scores with labels shows the emoji in colour", async () => {
   const shot = join(shots, "window-scores.png");
   try {
     const id = await waitFor("the window", () => findWindow().catch(() => null));
-    await waitFor("Home", async () => (await screenShare(FRAME_COLOUR, shot)) > 0.3);
+    await waitFor("Home", async () => (await screenShare(screen.env, FRAME_COLOUR, shot)) > 0.3);
     const windows = await topLevelCount();
     // Home's links: "Home", "Practice".
     await keys("Tab", "Tab", "Return");
-    await waitFor("the welcome panel's button", async () => (await screenShare(BUTTON_COLOUR, shot)) > 0.001);
+    await waitFor("the welcome panel's button", async () => (await screenShare(screen.env, BUTTON_COLOUR, shot)) > 0.001);
     // "Help", "Select folder".
     await keys("Tab", "Tab", "Return");
     await waitFor("the folder picker", async () => (await topLevelCount()) > windows);

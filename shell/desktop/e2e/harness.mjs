@@ -1,10 +1,14 @@
-// Shared pieces of the shell's browser and window tests: the server-only runner as a child
-// process, and Debian's chromium through playwright-core with a fresh profile.
-import { spawn, execFileSync } from "node:child_process";
+// Shared pieces of the shell's and the application's browser and window tests: the server-only
+// runner as a child process, Debian's chromium through playwright-core with a fresh profile, and
+// for the window tests an Xvfb display of their own with the tools that look at it.
+import { spawn, execFile, execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, dirname, extname, join } from "node:path";
+import { promisify } from "node:util";
 import { chromium } from "playwright-core";
+
+const run = promisify(execFile);
 
 export const TIMEOUT_MS = 20_000;
 
@@ -109,4 +113,66 @@ export function servedAssetName(relative) {
   }
   const ext = extname(relative);
   return `${basename(relative, ext)}-${hash.toString(16).padStart(16, "0")}${ext}`;
+}
+
+// Polls `check` every 200 ms until it gives a truthy value, which it returns; fails after
+// `timeoutMs`.
+export async function waitFor(what, check, timeoutMs = 4 * TIMEOUT_MS) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    const value = await check();
+    if (value) return value;
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+  throw new Error(`${what}: not within ${timeoutMs} ms`);
+}
+
+// Starts Xvfb on a free display with one screen of `size` ("1280x900") and waits until the
+// display answers. It runs no window manager: SHELL_TEST_XCTL plays one. `env` is this process's
+// environment with DISPLAY set; `stop()` ends the server.
+export async function startDisplay(size) {
+  // -displayfd: the server picks a free display and writes its number to fd 3.
+  const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", `${size}x24`, "-nolisten", "tcp"], {
+    stdio: ["ignore", "ignore", "pipe", "pipe"],
+  });
+  const display = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error("Xvfb did not start")), TIMEOUT_MS);
+    xvfb.stdio[3].on("data", (chunk) => {
+      clearTimeout(timer);
+      resolve(":" + String(chunk).trim());
+    });
+    xvfb.once("exit", (code) => reject(new Error(`Xvfb ended with ${code}`)));
+  });
+  const env = { ...process.env, DISPLAY: display };
+  await waitFor("the display", () => run("xwininfo", ["-root"], { env }).then(() => true, () => false));
+  return { display, env, stop: () => xvfb.kill("SIGTERM") };
+}
+
+// Ids of the mapped top-level windows. A window that vanishes while it is looked at is not one.
+export async function topLevels(env) {
+  const { stdout } = await run("xwininfo", ["-root", "-children"], { env });
+  const ids = [];
+  for (const line of stdout.split("\n")) {
+    const match = line.match(/^\s+(0x[0-9a-f]+) /);
+    if (!match) continue;
+    const info = await run("xwininfo", ["-id", match[1]], { env }).then((r) => r.stdout, () => "");
+    if (/Map State: IsViewable/.test(info)) ids.push(match[1]);
+  }
+  return ids;
+}
+
+// Asks the window `id` to close, as a window manager's close button does.
+export async function closeWindow(env, id) {
+  await run(requiredEnv("SHELL_TEST_XCTL"), ["close", id], { env });
+}
+
+// The share of screen pixels within a small distance of `colour`, from a screenshot in `file`.
+export async function screenShare(env, colour, file) {
+  await run("import", ["-window", "root", file], { env });
+  const { stdout } = await run("convert", [
+    // Matching pixels become pure green, all others black: the green mean is the share.
+    file, "-alpha", "off", "-fuzz", "3%", "-fill", "#00ff00", "-opaque", colour,
+    "-fuzz", "0", "-fill", "black", "+opaque", "#00ff00", "-format", "%[fx:mean.g]", "info:",
+  ]);
+  return Number(stdout);
 }

@@ -9,45 +9,30 @@ import { existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
-import { TIMEOUT_MS, requiredEnv } from "./harness.mjs";
+import {
+  TIMEOUT_MS,
+  closeWindow,
+  requiredEnv,
+  screenShare,
+  startDisplay,
+  topLevels,
+  waitFor,
+} from "./harness.mjs";
 
 const run = promisify(execFile);
 const TITLE = "Shell Window Test";
 // The test style sheet paints the body in this colour.
 const BODY_COLOUR = "rgb(30,144,255)";
 
-let xvfb;
-let display;
+let screen;
 let windowProcess;
 let windowExit;
 const scratch = mkdtempSync(join(tmpdir(), "shell-window-"));
 
-async function waitFor(what, check, timeoutMs = 4 * TIMEOUT_MS) {
-  const deadline = Date.now() + timeoutMs;
-  let last;
-  while (Date.now() < deadline) {
-    last = await check();
-    if (last) return last;
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
-  throw new Error(`${what}: not within ${timeoutMs} ms`);
-}
-
-const env = () => ({ ...process.env, DISPLAY: display });
+const env = () => screen.env;
 
 before(async () => {
-  // -displayfd: the server picks a free display and writes its number to fd 3.
-  xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x900x24", "-nolisten", "tcp"], {
-    stdio: ["ignore", "ignore", "pipe", "pipe"],
-  });
-  display = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error("Xvfb did not start")), TIMEOUT_MS);
-    xvfb.stdio[3].on("data", (chunk) => {
-      clearTimeout(timer);
-      resolve(":" + String(chunk).trim());
-    });
-    xvfb.once("exit", (code) => reject(new Error(`Xvfb ended with ${code}`)));
-  });
+  screen = await startDisplay("1280x900");
   windowProcess = spawn(requiredEnv("SHELL_TEST_WINDOW"), [join(scratch, "data")], {
     env: env(),
     stdio: ["ignore", "inherit", "inherit"],
@@ -62,7 +47,7 @@ after(async () => {
     await windowExit;
     clearTimeout(timer);
   }
-  xvfb?.kill("SIGTERM");
+  screen?.stop();
   rmSync(scratch, { recursive: true, force: true });
 });
 
@@ -71,16 +56,6 @@ async function findWindow() {
   const { stdout } = await run("xwininfo", ["-root", "-tree"], { env: env() });
   const line = stdout.split("\n").find((l) => l.includes(`"${TITLE}"`));
   return line ? line.trim().split(/\s+/)[0] : null;
-}
-
-// The share of screen pixels within a small distance of `colour`.
-async function screenShare(colour, file) {
-  await run("import", ["-window", "root", file], { env: env() });
-  const { stdout } = await run("convert", [
-    file, "-alpha", "off", "-fuzz", "3%", "-fill", "white", "-opaque", colour,
-    "-fill", "black", "+opaque", "white", "-format", "%[fx:mean]", "info:",
-  ]);
-  return Number(stdout);
 }
 
 test("the window opens with its title and shows the rendered page", async () => {
@@ -93,7 +68,7 @@ test("the window opens with its title and shows the rendered page", async () => 
   // means the page was served, its runtime connected, rendered and applied the head.
   const shot = join(scratch, "window.png");
   const share = await waitFor("the page's colour on the screen", async () => {
-    const s = await screenShare(BODY_COLOUR, shot);
+    const s = await screenShare(env(), BODY_COLOUR, shot);
     return s > 0.3 ? s : null;
   });
   assert.ok(share > 0.3, `share ${share}`);
@@ -114,37 +89,24 @@ async function windowOrigin(id) {
   return { x, y };
 }
 
-// Ids of the mapped top-level windows.
-async function topLevels() {
-  const { stdout } = await run("xwininfo", ["-root", "-children"], { env: env() });
-  const ids = [];
-  for (const line of stdout.split("\n")) {
-    const match = line.match(/^\s+(0x[0-9a-f]+) /);
-    if (!match) continue;
-    const { stdout: info } = await run("xwininfo", ["-id", match[1]], { env: env() });
-    if (/Map State: IsViewable/.test(info)) ids.push(match[1]);
-  }
-  return ids;
-}
-
 test("the folder picker opens as a dialog, and closing it is a cancel", async () => {
   const id = await waitFor("the window", findWindow);
-  const before = new Set(await topLevels());
+  const before = new Set(await topLevels(env()));
   const origin = await windowOrigin(id);
   // The test page's "Pick" button: fixed at (600, 400), 200 by 100 pixels.
   await run(requiredEnv("SHELL_TEST_XCTL"), ["click", String(origin.x + 700), String(origin.y + 450)], { env: env() });
   const dialog = await waitFor("the folder dialog", async () =>
-    (await topLevels()).find((w) => !before.has(w)));
-  await run(requiredEnv("SHELL_TEST_XCTL"), ["close", dialog], { env: env() });
+    (await topLevels(env())).find((w) => !before.has(w)));
+  await closeWindow(env(), dialog);
   // The page shows a cancelled pick by painting its body green.
   const shot = join(scratch, "cancelled.png");
   await waitFor("the cancelled pick on the screen", async () =>
-    (await screenShare("rgb(0,160,0)", shot)) > 0.3);
+    (await screenShare(env(), "rgb(0,160,0)", shot)) > 0.3);
 });
 
 test("closing the window ends the process with status 0", async () => {
   const id = await waitFor("the window", findWindow);
-  await run(requiredEnv("SHELL_TEST_XCTL"), ["close", id], { env: env() });
+  await closeWindow(env(), id);
   const timer = setTimeout(() => windowProcess.kill("SIGKILL"), 4 * TIMEOUT_MS);
   const status = await windowExit;
   clearTimeout(timer);
