@@ -6,6 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "shell/percent_decode.h"
+#include "sorvik/file_text.h"
+
 namespace praxboard {
 
 namespace {
@@ -22,66 +25,12 @@ constexpr RouteEntry kRoutes[] = {
     {"Help", "/help", "help"},
 };
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool valid_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
-    constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
 // Percent-decodes `segment`; a "%" not followed by two hex digits stays as written. A result
 // that is not valid UTF-8 gives the segment as written.
 std::string decode_segment(std::string_view segment) {
-  std::string out;
-  out.reserve(segment.size());
-  for (std::size_t i = 0; i < segment.size(); ++i) {
-    if (segment[i] == '%' && i + 2 < segment.size()) {
-      const int hi = hex_value(segment[i + 1]);
-      const int lo = hex_value(segment[i + 2]);
-      if (hi >= 0 && lo >= 0) {
-        out.push_back(static_cast<char>(hi * 16 + lo));
-        i += 2;
-        continue;
-      }
-    }
-    out.push_back(segment[i]);
-  }
-  if (!valid_utf8(out)) return std::string(segment);
-  return out;
+  shell::PercentDecoded decoded = shell::percent_decode(segment);
+  if (!sorvik::is_utf8(decoded.text)) return std::string(segment);
+  return std::move(decoded.text);
 }
 
 std::string join(const std::vector<std::string>& parts, std::size_t from) {

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <thread>
 
+#include "shell/percent_decode.h"
+
 namespace shell::detail {
 namespace {
 
@@ -56,32 +58,6 @@ std::optional<std::string> query_param(std::string_view query, std::string_view 
     query.remove_prefix(amp + 1);
   }
   return std::nullopt;
-}
-
-std::optional<std::string> percent_decode(std::string_view in) {
-  std::string out;
-  out.reserve(in.size());
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    char c = in[i];
-    if (c == '%') {
-      auto hex = [](char h) -> int {
-        if (h >= '0' && h <= '9') return h - '0';
-        if (h >= 'a' && h <= 'f') return h - 'a' + 10;
-        if (h >= 'A' && h <= 'F') return h - 'A' + 10;
-        return -1;
-      };
-      if (i + 2 >= in.size()) return std::nullopt;
-      int hi = hex(in[i + 1]), lo = hex(in[i + 2]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      out.push_back(static_cast<char>(hi * 16 + lo));
-      i += 2;
-    } else if (c == '+') {
-      out.push_back(' ');
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
 }
 
 std::optional<std::string> cookie_value(std::string_view header, std::string_view name) {
@@ -403,7 +379,9 @@ void HttpSession::on_read(beast::error_code ec) {
     }
     std::string query_path = "/";
     if (auto p = query_param(query, "path")) {
-      if (auto decoded = percent_decode(*p)) query_path = std::move(*decoded);
+      // A value with a broken escape is not taken.
+      auto decoded = percent_decode(*p, PlusSign::Space);
+      if (!decoded.malformed) query_path = std::move(decoded.text);
     }
     auto ws = server_.make_ws(std::move(stream_));
     ws->accept(parser_->release(), std::move(query_path));
