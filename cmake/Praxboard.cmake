@@ -12,13 +12,15 @@ function(praxboard_warnings target)
 endfunction()
 
 # praxboard_test(NAME SOURCES a.cpp b.cpp LIBS lib...)
-# One GoogleTest executable whose cases CTest discovers one by one.
+# One GoogleTest executable whose cases CTest discovers one by one. A parameterised case is
+# named by its suite's name generator alone (".../practice_stats"), without the parameter's bytes
+# that GoogleTest would print after it.
 function(praxboard_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   praxboard_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1")
 endfunction()
 
