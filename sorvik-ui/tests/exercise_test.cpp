@@ -255,7 +255,11 @@ class LessonInstructions : public WithEngine {
 TEST_F(LessonInstructions, OpenShowsThePanelAndCloseHidesIt) {
   Calls calls;
   shell::test::Headless h(shell::component(Exercise, calls.props(open.signal, true)));
-  EXPECT_EQ(h.get(".mb-2 div.basis-6").classes(), "basis-6");
+  // The spacer: an empty "basis-6" right before the row that holds the opener.
+  const std::string bar = h.get(".mb-2").html;
+  EXPECT_NE(bar.find(R"(<div class="basis-6"></div><div class="flex flex-row items-left">)"),
+            std::string::npos)
+      << bar;
   EXPECT_EQ(h.get(".mb-2 div.items-left").classes(), "flex flex-row items-left");
   auto opener = h.get(".mb-2 div.items-left button", "Open Instructions");
   EXPECT_EQ(opener.classes(),
