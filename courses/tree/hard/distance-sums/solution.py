@@ -29,8 +29,9 @@ def distance_sums(n, edges):
 import random
 
 assert distance_sums(7, [[0, 1], [1, 2], [1, 3], [3, 4], [3, 5], [5, 6]]) == [15, 10, 15, 9, 14, 12, 17]
+assert distance_sums(3, [[2, 0], [2, 1]]) == [3, 3, 2]
 assert distance_sums(1, []) == [0]
-assert distance_sums(2, [[1, 0]]) == [1, 1]
+assert distance_sums(3, [[0, 1], [1, 2]]) == [3, 2, 3]
 assert distance_sums(40000, [[i, i + 1] for i in range(39999)])[0] == 39999 * 40000 // 2
 
 

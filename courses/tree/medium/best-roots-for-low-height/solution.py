@@ -53,7 +53,7 @@ assert best_roots(7, [[0, 1], [1, 2], [2, 3], [2, 4], [4, 5], [5, 6]]) == [2, 4]
 assert best_roots(6, [[5, 1], [1, 0], [1, 2], [2, 3], [3, 4]]) == [2]
 assert best_roots(1, []) == [0]
 assert best_roots(2, [[0, 1]]) == [0, 1]
-assert best_roots(5, [[3, 0], [3, 1], [3, 2], [3, 4]]) == [3]            # a star
+assert best_roots(5, [[2, 0], [2, 1], [2, 3], [2, 4]]) == [2]            # a star
 
 
 def brute(n, edges):

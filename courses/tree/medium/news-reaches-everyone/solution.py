@@ -17,7 +17,7 @@ import random
 
 assert news_time(7, 3, [3, 0, 3, -1, 2, 2, 0], [4, 0, 6, 2, 0, 0, 0]) == 8
 assert news_time(4, 0, [-1, 0, 1, 2], [3, 1, 5, 0]) == 9
-assert news_time(1, 0, [-1], [0]) == 0
+assert news_time(1, 0, [-1], [7]) == 0              # the head alone: nobody to tell
 n = 80000
 assert news_time(n, n - 1, list(range(1, n)) + [-1], [1] * n) == n - 1
 

@@ -46,6 +46,7 @@ def all_distances(n, edges):
 
 
 E = [(4, 0), (4, 7), (0, 2), (0, 5), (7, 1), (1, 3), (1, 6), (5, 8)]
+assert at_distance(E, 2, 3) == [7, 8]
 assert at_distance(E, 7, 2) == [0, 3, 6]
 assert at_distance(E, 3, 0) == [3]
 assert at_distance([], 0, 0) == [0]
