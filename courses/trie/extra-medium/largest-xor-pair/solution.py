@@ -26,6 +26,7 @@ assert largest_xor([9, 14, 3, 22, 6]) == 31
 assert largest_xor([12, 12]) == 0
 assert largest_xor([5]) == 0
 assert largest_xor([1, 2, 4]) == 6
+assert largest_xor([22, 25, 3]) == 26                 # a low-bit-first walk would stop at 21
 assert largest_xor([2 ** 31 - 1, 0]) == 2 ** 31 - 1
 
 rng = random.Random(701)

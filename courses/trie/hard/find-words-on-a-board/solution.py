@@ -39,7 +39,7 @@ assert find_words(grid, ["stone", "tone", "tot", "pane", "lope", "tar", "star", 
 assert grid == [list("star"), list("eone"), list("lpat")]        # the board is restored
 assert find_words([list("qi"), list("iq")], ["qiq", "qq", "qiq"]) == ["qiq"]
 assert find_words([list("a")], ["a", "aa"]) == ["a"]
-assert find_words([list("ab"), list("cd")], ["abdc", "acdb", "ad"]) == ["abdc", "acdb"]
+assert find_words([list("pq"), list("sr")], ["pqrs", "psrq", "pr"]) == ["pqrs", "psrq"]   # no diagonal
 
 
 def traceable(board, word):                          # one word at a time, plain backtracking

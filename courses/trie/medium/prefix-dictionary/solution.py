@@ -28,14 +28,16 @@ class PrefixDictionary:
 import random
 
 d = PrefixDictionary()
-d.add("paint")
-assert d.contains("paint") is True
-assert d.contains("pain") is False
-assert d.has_prefix("pain") is True
-d.add("pain")
-assert d.contains("pain") is True
-assert d.has_prefix("pants") is False
-assert d.contains("paints") is False and d.has_prefix("paint") is True
+d.add("stone")
+d.add("stop")
+assert d.has_prefix("sto") is True
+assert d.contains("sto") is False
+assert d.contains("stop") is True
+assert d.has_prefix("stones") is False
+d.add("st")
+assert d.contains("st") is True
+assert d.has_prefix("t") is False
+assert d.contains("stones") is False and d.has_prefix("stone") is True
 
 rng = random.Random(678)
 for _ in range(100):
