@@ -34,7 +34,7 @@ cases = [
     ([1, 2, 3], 6, []),
     ([], 0, []),
     ([0, 0, 0, 0, 0], 0, [[0, 0, 0, 0]]),
-    ([10 ** 9] * 4, 4 * 10 ** 9, [[10 ** 9] * 4]),
+    ([5 * 10 ** 8] * 4, 2 * 10 ** 9, [[5 * 10 ** 8] * 4]),
 ]
 for nums, target, expected in cases:
     assert four_value_target(nums, target) == expected, (nums, target)

@@ -20,7 +20,7 @@ cases = [
     ([4, 6, 5, 1, 3, 2, 5], 5),    # the walkers first meet at 2, not at the answer
     ([2, 5, 2, 1, 2, 3], 2),       # three copies, 4 missing
     ([1, 1], 1),
-    ([3, 1, 3, 4, 2], 3),
+    ([2, 4, 1, 3, 3], 3),
     ([1, 4, 4, 2, 4], 4),
 ]
 for nums, expected in cases:

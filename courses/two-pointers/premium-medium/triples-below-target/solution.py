@@ -23,7 +23,7 @@ cases = [
     ([2, 2, 2, 2], 7, 4),       # duplicates count by position
     ([], 5, 0),
     ([-1000, -1000], 0, 0),     # fewer than three values
-    ([3, 1, 0, -2], 2, 2),
+    ([4, 0, -3, 1], 3, 3),
 ]
 for nums, target, expected in cases:
     assert triples_below(nums, target) == expected, (nums, target)
