@@ -125,20 +125,22 @@ test("a data folder that cannot be created stops the program with the system err
   assert.equal(await findWindow(), null);
 });
 
-test("Scores with labels shows the emoji in colour", async () => {
-  // A returning user's folder with the labels turned on.
-  const library = join(scratch, "library");
+const shots = process.env.PRAXBOARD_SCREENSHOTS ?? scratch;
+
+// Starts the program in a library folder (a returning user's, with the score labels turned on)
+// and opens it by keyboard, as a user without a mouse would: Practice, "Select folder", and the
+// native folder picker accepted as it opens. Gives the process and its window once the library
+// is open, the focus at the start of the page.
+async function openLibraryByKeyboard(name, shot) {
+  const library = join(scratch, name);
   mkdirSync(join(library, ".sorvik"), { recursive: true });
   writeFileSync(join(library, ".sorvik", "prax_board.json"), '{"show_score_labels":true}');
   // Without recent files to show, the folder picker opens in the working directory, and
   // accepting it without a selection chooses that folder.
-  const config = join(scratch, "config");
+  const config = join(scratch, `${name}-config`);
   mkdirSync(join(config, "gtk-3.0"), { recursive: true });
   writeFileSync(join(config, "gtk-3.0", "settings.ini"), "[Settings]\ngtk-recent-files-enabled=false\n");
-  const child = start(join(scratch, "emoji-data"), { cwd: library, env: { XDG_CONFIG_HOME: config } });
-  const shots = process.env.PRAXBOARD_SCREENSHOTS ?? scratch;
-  mkdirSync(shots, { recursive: true });
-  const shot = join(shots, "window-scores.png");
+  const child = start(join(scratch, `${name}-data`), { cwd: library, env: { XDG_CONFIG_HOME: config } });
   try {
     const id = await waitFor("the window", () => findWindow().catch(() => null));
     await waitFor("Home", async () => (await screenShare(screen.env, FRAME_COLOUR, shot)) > 0.3);
@@ -152,6 +154,18 @@ test("Scores with labels shows the emoji in colour", async () => {
     await keys("Return");
     await waitFor("the library opened", () => existsSync(join(library, ".sorvik", "practice_stats.db")));
     await new Promise((resolve) => setTimeout(resolve, 1000));  // its first exercise on the page
+    return { child, id };
+  } catch (error) {
+    child.kill("SIGKILL");
+    throw error;
+  }
+}
+
+test("Scores with labels shows the emoji in colour", async () => {
+  mkdirSync(shots, { recursive: true });
+  const shot = join(shots, "window-scores.png");
+  const { child, id } = await openLibraryByKeyboard("emoji", shot);
+  try {
     // "Home", "Practice", "Scores".
     await keys("Tab", "Tab", "Tab", "Return");
     const legend = await waitFor("the legend's emoji", async () => {
@@ -161,6 +175,25 @@ test("Scores with labels shows the emoji in colour", async () => {
     // "Settings", "Help", "+": the course table, each row with "⭐ Not started".
     await keys("Tab", "Tab", "Tab", "Return");
     await waitFor("the course rows' emoji", async () => (await emojiShare(shot)) > 1.5 * legend);
+    await closeAndWait(child, id);
+  } finally {
+    if (child.exitCode === null && child.signalCode === null) child.kill("SIGKILL");
+  }
+});
+
+test("the filter dialog keeps the focus: Shift+Tab from its first box reaches Apply", async () => {
+  mkdirSync(shots, { recursive: true });
+  const shot = join(shots, "window-filter.png");
+  const { child, id } = await openLibraryByKeyboard("dialog", shot);
+  const overlay = paletteColour(500);  // the dialog's backdrop
+  try {
+    // Back from the start of the page: "Next exercise", "Filter".
+    await keys("shift+Tab", "shift+Tab", "Return");
+    await waitFor("the dialog", async () => (await screenShare(overlay, shot)) > 0.02);
+    // The focus is on its first box; backwards it wraps to Apply, which closes the dialog. Out of
+    // the dialog it would land on "Filter" behind it, which leaves the dialog open.
+    await keys("shift+Tab", "Return");
+    await waitFor("the dialog closed by Apply", async () => (await screenShare(overlay, shot)) < 0.005);
     await closeAndWait(child, id);
   } finally {
     if (child.exitCode === null && child.signalCode === null) child.kill("SIGKILL");

@@ -184,8 +184,11 @@
     if (!shown.contains(document.activeElement)) focusInto(shown, false);
   }
 
+  // WebKitGTK names Shift+Tab "Unidentified" (its key is ISO_Left_Tab): the physical key counts.
+  const isKey = (event, name) => event.key === name || event.code === name;
+
   document.addEventListener("keydown", (event) => {
-    if (event.key === "Escape") {
+    if (isKey(event, "Escape")) {
       const from = shownModal() || (event.target instanceof Element ? event.target : null);
       const handler = from && from.closest("[data-on-escape]");
       if (!handler) return;
@@ -194,7 +197,7 @@
       return;
     }
     const dialog = shownModal();
-    if (event.key !== "Tab" || !dialog) return;
+    if (!isKey(event, "Tab") || !dialog) return;
     const items = focusablesIn(dialog);
     const at = document.activeElement;
     const first = items[0];
