@@ -287,14 +287,23 @@ describe("scores and settings", () => {
 });
 
 describe("readable and reachable", () => {
-  test("the text of every screen meets WCAG AA contrast", () =>
+  test("the text of every screen meets WCAG AA contrast, and inline code has no added marks", () =>
     withApp([newFolder()], async (page) => {
       await page.setViewportSize(WINDOW);
       const problems = [];
+      let inlineCode = 0;
       const check = async (screen) => {
         await page.mouse.move(0, WINDOW.height - 1);  // no hover colours
         if (SCREENSHOTS) await page.screenshot({ path: join(SCREENSHOTS, `${screen.replaceAll(" ", "-")}.png`) });
         for (const problem of await contrastProblems(page)) problems.push(`${screen}: ${problem}`);
+        // Inline code stands as it is written, without marks added around it.
+        const code = await page.evaluate(() => {
+          const inline = [...document.querySelectorAll(".prose code")].filter((c) => !c.closest("pre"));
+          const marked = (c) => ["::before", "::after"].some((part) => !["none", "normal"].includes(getComputedStyle(c, part).content));
+          return { count: inline.length, marked: inline.filter(marked).map((c) => c.textContent) };
+        });
+        inlineCode += code.count;
+        for (const text of code.marked) problems.push(`${screen}: inline code "${text}" has marks added`);
       };
       await check("home");
       await navigate(page, "Practice");
@@ -358,6 +367,7 @@ describe("readable and reachable", () => {
       await page.waitForSelector("button:text-is('Go back')");
       await check("error page");
       assert.deepEqual(problems, []);
+      assert.ok(inlineCode > 0, "no inline code on the screens checked");
     }));
 
   test("Next, Skip and Master show the next exercise from the top; a grade keeps the place", () =>
