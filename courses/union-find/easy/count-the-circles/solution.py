@@ -32,7 +32,7 @@ assert count_circles([[1, 0, 0, 1], [0, 1, 1, 0], [0, 1, 1, 0], [1, 0, 0, 1]]) =
 assert count_circles([[1, 1, 0, 0, 0], [1, 1, 1, 0, 0], [0, 1, 1, 0, 0], [0, 0, 0, 1, 0], [0, 0, 0, 0, 1]]) == 3
 for friends, circles in [
     ([[1]], 1),
-    ([[1, 0, 0], [0, 1, 0], [0, 0, 1]], 3),
+    ([[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]], 4),
     ([[1, 1, 1], [1, 1, 1], [1, 1, 1]], 1),     # a triangle: three pairs, one circle
 ]:
     assert count_circles(friends) == circles, friends

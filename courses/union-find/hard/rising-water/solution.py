@@ -30,7 +30,7 @@ import random
 
 assert rising_water([[3, 0], [1, 2]]) == 3
 assert rising_water([[0, 7, 6], [1, 8, 5], [2, 3, 4]]) == 4
-for grid, t in [([[0]], 0), ([[0, 2], [1, 3]], 3), ([[3, 2], [0, 1]], 3)]:
+for grid, t in [([[0]], 0), ([[0, 3], [1, 2]], 2), ([[3, 2], [0, 1]], 3)]:
     assert rising_water(grid) == t, grid
 
 

@@ -25,8 +25,8 @@ def merge_records(records):
 # --- tests ---
 import random
 
-records = [["Ana", "a@x", "a2@x"], ["Ana", "a3@x", "a@x"], ["Ana", "other@x"], ["Bo", "b@x"]]
-assert merge_records(records) == [["Ana", "a2@x", "a3@x", "a@x"], ["Bo", "b@x"], ["Ana", "other@x"]]
+records = [["Kai", "k1@m", "k2@m"], ["Lu", "l@m"], ["Kai", "k3@m"], ["Kai", "kz@m"], ["Kai", "k4@m", "k3@m", "k2@m"]]
+assert merge_records(records) == [["Kai", "k1@m", "k2@m", "k3@m", "k4@m"], ["Kai", "kz@m"], ["Lu", "l@m"]]
 chain = [["Di", "1@d", "2@d"], ["Di", "3@d", "4@d"], ["Di", "2@d", "3@d"]]
 assert merge_records(chain) == [["Di", "1@d", "2@d", "3@d", "4@d"]]
 assert merge_records([["Cy", "c@x"]]) == [["Cy", "c@x"]]

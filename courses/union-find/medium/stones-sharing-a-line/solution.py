@@ -22,7 +22,7 @@ import random
 assert removable_stones([(1, 1), (1, 4), (3, 4), (5, 2), (5, 7)]) == 3
 assert removable_stones([(0, 0), (1, 1), (2, 2)]) == 0
 for stones, removed in [
-    ([(0, 0)], 0),
+    ([(7, 2)], 0),
     ([(3, 3), (4, 4)], 0),
     ([(1, 1), (1, 2), (2, 1)], 2),
     ([(3, 0), (0, 3)], 0),          # row 3 and column 3 must stay different lines
