@@ -18,7 +18,7 @@ assert built_from_block("kokoko") is True
 assert built_from_block("abcab") is False
 assert built_from_block("q") is False
 assert built_from_block("zzzz") is True
-assert built_from_block("abcabcabc") is True
+assert built_from_block("xyzxyzxyz") is True
 assert built_from_block("abaaba") is True
 
 

@@ -43,7 +43,7 @@ import random
 
 assert longest_repeated("cabbcabba") == "cabb"
 assert longest_repeated("tomatotomato") == "tomato"
-assert longest_repeated("abcd") == ""
+assert longest_repeated("qrst") == ""
 assert longest_repeated("aa") == "a"
 assert longest_repeated("aaaaa") == "aaaa"
 assert longest_repeated("abcabcxabc") == "abc"

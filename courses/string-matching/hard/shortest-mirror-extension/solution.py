@@ -16,6 +16,7 @@ def shortest_mirror(s):
 import random
 
 assert shortest_mirror("racecars") == "sracecars"
+assert shortest_mirror("pqqr") == "rqqpqqr"
 assert shortest_mirror("xyz") == "zyxyz"
 assert shortest_mirror("") == ""
 assert shortest_mirror("a") == "a"

@@ -34,11 +34,12 @@ def copies_to_contain(a, b):
 # --- tests ---
 import random
 
+assert copies_to_contain("aab", "baabaa") == 3
 assert copies_to_contain("xyz", "zxyzx") == 3
 assert copies_to_contain("ba", "ab") == 2
 assert copies_to_contain("mop", "pom") == -1
 assert copies_to_contain("abc", "b") == 1
-assert copies_to_contain("a", "aa") == 2
+assert copies_to_contain("k", "kkk") == 3
 
 
 def brute(a, b):
