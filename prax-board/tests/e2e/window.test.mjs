@@ -189,11 +189,11 @@ test("the filter dialog keeps the focus: Shift+Tab from its first box reaches Ap
   try {
     // Back from the start of the page: "Next exercise", "Filter".
     await keys("shift+Tab", "shift+Tab", "Return");
-    await waitFor("the dialog", async () => (await screenShare(overlay, shot)) > 0.02);
+    await waitFor("the dialog", async () => (await screenShare(screen.env, overlay, shot)) > 0.02);
     // The focus is on its first box; backwards it wraps to Apply, which closes the dialog. Out of
     // the dialog it would land on "Filter" behind it, which leaves the dialog open.
     await keys("shift+Tab", "Return");
-    await waitFor("the dialog closed by Apply", async () => (await screenShare(overlay, shot)) < 0.005);
+    await waitFor("the dialog closed by Apply", async () => (await screenShare(screen.env, overlay, shot)) < 0.005);
     await closeAndWait(child, id);
   } finally {
     if (child.exitCode === null && child.signalCode === null) child.kill("SIGKILL");
