@@ -358,7 +358,7 @@ describe("readable and reachable", () => {
       await check("settings with a mastered unit");
       await navigate(page, "Scores");
       await page.click("button:text-is('+')");
-      await page.waitForSelector("text=Not started");
+      await page.waitForSelector("button:text-is('-')");  // the table of courses, labelled
       await check("scores with labels");
       await navigate(page, "Help");
       await page.waitForSelector("text=Software Updates");
