@@ -563,6 +563,10 @@ void eval_script(std::string script) {
   detail::current("a script outside a session").add_script(std::move(script));
 }
 
-void scroll_to_top() { eval_script(std::string(kScrollToTopScript)); }
+void scroll_to_top() {
+  eval_script(
+      "window.scrollTo(0, 0);"
+      "for (const el of document.querySelectorAll('*')) if (el.scrollTop) el.scrollTop = 0;");
+}
 
 }  // namespace shell

@@ -205,8 +205,5 @@ void eval_script(std::string script);
 // sequence), not for updates the user is reading or typing through. Callable where
 // eval_script is.
 void scroll_to_top();
-inline constexpr std::string_view kScrollToTopScript =
-    "window.scrollTo(0, 0);"
-    "for (const el of document.querySelectorAll('*')) if (el.scrollTop) el.scrollTop = 0;";
 
 }  // namespace shell
