@@ -96,6 +96,20 @@ std::optional<std::string> check_markdown(std::string_view markdown) {
     return "math markup \"" + html.substr(start, end - start) +
            "\" is shown as written: write it as plain text (≤, ×, 10^5, O(n log n))";
   }
+  // Carets and tildes pair up into superscripts, subscripts and strikethroughs: "10^5 and 10^9" on
+  // one line would raise the text between the carets. Course texts use none of them.
+  for (const std::string_view tag : {"<sup>", "<sub>", "<del>"}) {
+    if (const auto at = html.find(tag); at != std::string::npos) {
+      const std::string close = "</" + std::string(tag.substr(1));
+      const auto start = at + tag.size();
+      const auto end = html.find(close, start);
+      return "\"" + html.substr(start, end - start) + "\" becomes " +
+             (tag == "<sup>"   ? "a superscript"
+              : tag == "<sub>" ? "a subscript"
+                               : "struck through") +
+             ": outside code write a caret as \\^ and a tilde as \\~";
+    }
+  }
   return std::nullopt;
 }
 

@@ -307,6 +307,13 @@ TEST(CheckMarkdownTest, AcceptsWhatConvertsAndNamesALostWord) {
       {"1. first\n2. second\n10) tenth\n\n> 3. quoted", std::nullopt},
       {"[link](https://example.com/page) and `code` cost $5 and $6", std::nullopt},
       {"O(n log n), 1 ≤ n ≤ 10^5", std::nullopt},
+      {"-10\\^9 ≤ v ≤ 10\\^9, about \\~20 items, `x ^ y` and `~x`", std::nullopt},
+      {"-10^9 ≤ v ≤ 10^9",
+       "\"9 ≤ v ≤ 10\" becomes a superscript: outside code write a caret as \\^ and a tilde as "
+       "\\~"},
+      {"about ~20 items of H~2~O",
+       "\"20 items of H\" becomes a subscript: outside code write a caret as \\^ and a tilde as "
+       "\\~"},
       {"then $x \\le 2^k$ holds",
        "math markup \"x \\le 2^k\" is shown as written: write it as plain text (≤, ×, 10^5, O(n "
        "log n))"},
