@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -60,7 +61,8 @@ constexpr std::int64_t kFirstTimestamp = 1'900'000'000;
 
 struct Round {
   std::vector<std::int64_t> acknowledged;
-  int exit_status = 0;  // of the child, when it ended on its own
+  std::optional<Clock::duration> first_acknowledgement;  // after the child's start
+  int exit_status = 0;                                   // of the child, when it ended on its own
   bool killed = false;
 };
 
@@ -76,7 +78,8 @@ Round run_round(const fs::path& root, std::int64_t first, Clock::duration delay,
   ::close(fds[1]);
   Round round;
   std::string pending;
-  const auto deadline = Clock::now() + delay;
+  const auto start = Clock::now();
+  const auto deadline = start + delay;
   bool sent = false;
   while (true) {
     const auto left =
@@ -91,6 +94,7 @@ Round run_round(const fs::path& root, std::int64_t first, Clock::duration delay,
     char buffer[4096];
     const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
     if (n <= 0) break;  // the child is gone and everything it wrote has been read
+    if (!round.first_acknowledgement) round.first_acknowledgement = Clock::now() - start;
     pending.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fds[0]);
@@ -115,11 +119,18 @@ TEST(CrashConsistency, EveryAcknowledgedGradeSurvivesRepeatedKills) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   random.seed(seed);
 
-  // How long an opening takes here, so that the kills fall before, during and after it. Every
-  // round opens the folder again and the longest opening seen counts, so a machine that slows
-  // down under other load still gets kills during practice.
+  // How long it takes here until the first grade is recorded (opening the folder, the first batch,
+  // one grade), so that the kills fall before, during and after the opening. The longest time
+  // until a child's first acknowledgement then counts too, so a machine that slows down under
+  // other load still gets kills during practice.
   const auto before_open = Clock::now();
-  { ASSERT_TRUE(faults::open_builtin(folder.path()).has_value()); }
+  {
+    auto engine = faults::open_builtin(folder.path());
+    ASSERT_TRUE(engine.has_value());
+    auto batch = engine->get_exercise_batch(std::nullopt);
+    ASSERT_TRUE(batch.has_value() && !batch->empty());
+    ASSERT_TRUE(engine->score_exercise(batch->back().id, sorvik::MasteryScore{2}, 1).has_value());
+  }
   auto open_time = Clock::now() - before_open;
   fs::remove_all(config);
 
@@ -136,15 +147,14 @@ TEST(CrashConsistency, EveryAcknowledgedGradeSurvivesRepeatedKills) {
     const Round r = run_round(folder.path(), kFirstTimestamp + round * 1'000'000, delay, random());
     ASSERT_TRUE(r.killed) << "round " << round << ": the child ended with " << r.exit_status;
     acknowledged.insert(r.acknowledged.begin(), r.acknowledged.end());
+    if (r.first_acknowledgement) open_time = std::max(open_time, *r.first_acknowledgement);
     if (!r.acknowledged.empty()) ++kills_during_practice;
 
     SCOPED_TRACE("after round " + std::to_string(round));
     // The folder opens, and every file reads.
     {
-      const auto reopen_start = Clock::now();
       auto engine = faults::open_builtin(folder.path());
       ASSERT_TRUE(engine.has_value()) << engine.error().full_chain();
-      open_time = std::max<Clock::duration>(open_time, Clock::now() - reopen_start);
     }
     auto prefs = sorvik::PreferencesStore(config / "user_preferences.json").read_user_preferences();
     EXPECT_TRUE(prefs.has_value()) << prefs.error().display();
