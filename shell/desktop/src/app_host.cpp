@@ -11,35 +11,13 @@
 #include "loopback_server.h"
 #include "page_resources.h"
 #include "shell/assets.h"
+#include "shell/node.h"
 #include "shell/page_protocol.h"
 
 namespace shell {
 namespace {
 
 using detail::ConnectionId;
-
-std::string escape_html(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out.push_back(c);
-    }
-  }
-  return out;
-}
 
 std::string page_html(std::string_view title) {
   std::string html =
