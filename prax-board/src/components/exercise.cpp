@@ -28,12 +28,17 @@ struct ExerciseHandlers {
   Callback<bool> on_next;
 };
 
+// Takes the next exercise (recording the grade when `record`) and shows it from the top.
+void advance_from_top(LibrarySignal library, bool record) {
+  { (void)library.write()->advance(record); }
+  scroll_to_top();
+}
+
 template <class Mark>
 Callback<> mark_then_advance(LibrarySignal library, Mark mark) {
   return [library, mark] {
     { (void)mark(*library.write()); }
-    { (void)library.write()->advance(false); }
-    scroll_to_top();
+    advance_from_top(library, false);
   };
 }
 
@@ -45,14 +50,8 @@ ExerciseHandlers make_handlers(LibrarySignal library) {
                         [](sorvik::LibraryContext& l) { return l.mark_lesson_mastered(); }),
       mark_then_advance(library,
                         [](sorvik::LibraryContext& l) { return l.mark_exercise_mastered(); }),
-      [library] {
-        (void)library.write()->advance(false);
-        scroll_to_top();
-      },
-      [library](bool record) {
-        (void)library.write()->advance(record);
-        scroll_to_top();
-      },
+      [library] { advance_from_top(library, false); },
+      [library](bool record) { advance_from_top(library, record); },
   };
 }
 

@@ -22,7 +22,6 @@ namespace sorvik {
 enum class UnitType : std::uint8_t { Exercise = 0, Lesson = 1, Course = 2 };
 std::string_view to_string(UnitType type);
 
-// The grade of one answer, level 0..4 valued 1.0..5.0.
 // The grade of one answer: levels 0 to 4 (shown "1" to "5"), valued 1.0 to 5.0. Every grade
 // that exists has one of those levels: building one with another level stops the process.
 class MasteryScore {

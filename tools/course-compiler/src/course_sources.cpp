@@ -78,6 +78,15 @@ std::string without_list_numbers(std::string_view markdown) {
   return out;
 }
 
+// The text inside the first element of `html` whose start tag begins with `open`, up to `close`.
+std::optional<std::string> first_inside(const std::string& html, std::string_view open,
+                                        std::string_view close) {
+  const auto at = html.find(open);
+  if (at == std::string::npos) return std::nullopt;
+  const auto start = html.find('>', at) + 1;
+  return html.substr(start, html.find(close, start) - start);
+}
+
 }  // namespace
 
 std::optional<std::string> check_markdown(std::string_view markdown) {
@@ -89,24 +98,20 @@ std::optional<std::string> check_markdown(std::string_view markdown) {
     if (!kept.contains(word)) return "\"" + word + "\" is lost in the HTML";
   }
   // Nothing typesets math, so a math span would reach the learner as raw markup.
-  constexpr std::string_view kMathSpan = "<span class=\"math ";
-  if (const auto at = html.find(kMathSpan); at != std::string::npos) {
-    const auto start = html.find('>', at) + 1;
-    const auto end = html.find("</span>", start);
-    return "math markup \"" + html.substr(start, end - start) +
+  if (auto math = first_inside(html, "<span class=\"math ", "</span>")) {
+    return "math markup \"" + *math +
            "\" is shown as written: write it as plain text (≤, ×, 10^5, O(n log n))";
   }
   // Carets and tildes pair up into superscripts, subscripts and strikethroughs: "10^5 and 10^9" on
   // one line would raise the text between the carets. Course texts use none of them.
-  for (const std::string_view tag : {"<sup>", "<sub>", "<del>"}) {
-    if (const auto at = html.find(tag); at != std::string::npos) {
-      const std::string close = "</" + std::string(tag.substr(1));
-      const auto start = at + tag.size();
-      const auto end = html.find(close, start);
-      return "\"" + html.substr(start, end - start) + "\" becomes " +
-             (tag == "<sup>"   ? "a superscript"
-              : tag == "<sub>" ? "a subscript"
-                               : "struck through") +
+  static constexpr struct {
+    std::string_view open, close, becomes;
+  } kScripts[] = {{"<sup>", "</sup>", "a superscript"},
+                  {"<sub>", "</sub>", "a subscript"},
+                  {"<del>", "</del>", "struck through"}};
+  for (const auto& script : kScripts) {
+    if (auto inner = first_inside(html, script.open, script.close)) {
+      return "\"" + *inner + "\" becomes " + std::string(script.becomes) +
              ": outside code write a caret as \\^ and a tilde as \\~";
     }
   }
